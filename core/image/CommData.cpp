@@ -1,0 +1,3 @@
+#include "core/image/CommData.h"
+
+CommImage gCommData{};

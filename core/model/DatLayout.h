@@ -1,0 +1,166 @@
+#pragma once
+
+// The .dat form of every record, written once: layout(io, record) visits the
+// fields in file order, and both ByteWriter and ByteReader walk it.
+
+#include "core/model/Records.h"
+#include "core/platform/ByteIO.h"
+
+#include <string>
+#include <string_view>
+
+constexpr std::size_t kDatRecordLength = 10138;
+constexpr std::size_t kDatChannelLength = 88;
+
+template <class Io> void layout(Io &io, FreDataRecord &r)
+{
+    io(r.Number); io(r.InUse); io(r.RxFre); io(r.TxFre); io(r.RxTone); io(r.TxTone);
+    io(r.Spacing); io(r.Power); io(r.Reverse); io(r.TalkAround); io(r.OptSignal); io(r.NR);
+    io(r.DtmfPttId); io(r.FiveTonePttId); io(r.SquelchMode); io(r.TxDisable); io(r.Call1);
+    io(r.ScanAdd); io(r.Compander); io(r.Scramble); io(r.SigCode); io(r.VfoStep); io(r.Name);
+    io(r.Call2); io(r.ScrambleFreq);
+}
+
+template <class Io> void layout(Io &io, ModelRec &r) { io(r.Name); io(r.Area); }
+template <class Io> void layout(Io &io, DtmfCode &r) { io(r.Code); io(r.Len); io(r.Used); }
+template <class Io> void layout(Io &io, DtmfKillCode &r) { io(r.Code); io(r.Len); }
+
+template <class Io> void layout(Io &io, DtmfSettings &r)
+{
+    io(r.Codes); io(r.Bot); io(r.Eot); io(r.Kill); io(r.Stun); io(r.Ani); io(r.SendTime);
+    io(r.PttIdMode); io(r.Id); io(r.Separator); io(r.GroupCode); io(r.DecodeResponse);
+    io(r.FirstDigitDelay); io(r.PreSendDelay); io(r.ResetTime); io(r.PostSendDelay);
+    io(r.PauseTime); io(r.SideTone);
+}
+
+template <class Io> void layout(Io &io, TwoToneEntry &r) { io(r.Empty); io(r.ToneA); io(r.ToneB); io(r.Name); }
+
+template <class Io> void layout(Io &io, TwoToneSettings &r)
+{
+    io(r.Sequence); io(r.Tone); io(r.EncodeSetting5); io(r.DecodeSetting); io(r.SideTone);
+    io(r.EncodeSetting1); io(r.EncodeSetting2); io(r.EncodeSetting3); io(r.EncodeSetting4);
+    io(r.Entries);
+}
+
+template <class Io> void layout(Io &io, InfoCodeRec &r)
+{
+    io(r.Func); io(r.SubFunc); io(r.CodeLen); io(r.Code); io(r.InfoText);
+}
+
+template <class Io> void layout(Io &io, ToneCodeRec &r)
+{
+    io(r.InUse); io(r.Aux); io(r.Standard); io(r.CodeLen); io(r.Period); io(r.Code); io(r.Name);
+}
+
+template <class Io> void layout(Io &io, FiveToneSet &r)
+{
+    io(r.Unused1); io(r.Setting2); io(r.Standard); io(r.OwnIdLen); io(r.Period); io(r.OwnId);
+    io(r.Setting5); io(r.Setting4); io(r.Setting6); io(r.Setting7);
+    io(r.Setting8); io(r.Setting9); io(r.Setting11); io(r.Setting10); io(r.Unused2);
+    io(r.SideTone); io(r.Unused3);
+    io(r.Info); io(r.PttId); io(r.List); io(r.Reserved);
+}
+
+template <class Io> void layout(Io &io, AlertRec &r)
+{
+    io(r.AlertOn); io(r.SigType); io(r.AlertOpt2); io(r.Entry); io(r.AlertOpt4); io(r.AlertOpt5);
+    io(r.AlertOpt6); io(r.AlertOpt7); io(r.AlertOpt8); io(r.Zone); io(r.Channel);
+}
+
+template <class Io> void layout(Io &io, SignalRec &r) { io(r.Dtmf); io(r.TwoTone); io(r.FiveTone); io(r.Alert); }
+
+template <class Io> void layout(Io &io, OptFeatures &r)
+{
+    for (int i = 0; i < OptFeatures::IntegerCount; ++i)
+        io(r.value(i));
+    io(r.PowerOnPassword); io(r.ProgramPassword); io(r.PowerOnText);
+}
+
+template <class Io> void layout(Io &io, ScanInfo &r) { io(r.MaxFreq); io(r.MinFreq); io(r.Values); }
+
+template <class Io> void layout(Io &io, FleetSyncList &r)
+{
+    io(r.Int1to6); io(r.Text1); io(r.Int7to11); io(r.Text2); io(r.Int12to13); io(r.Texts);
+}
+
+template <class Io> void layout(Io &io, FleetSyncInfo &r)
+{
+    io(r.Value1); io(r.Value2); io(r.Value3); io(r.Value4); io(r.Value5); io(r.Value6);
+}
+
+template <class Io> void layout(Io &io, NameEntry &r) { io(r.Key); io(r.Name); }
+template <class Io> void layout(Io &io, PairEntry &r) { io(r.Key); io(r.Text1); io(r.Text2); io(r.Value1); io(r.Value2); }
+template <class Io> void layout(Io &io, EmbMsgRec &r) { io(r.Line1); io(r.Line2); }
+template <class Io> void layout(Io &io, FleetSyncIDEntry &r) { io(r.Fleet); io(r.Id); io(r.Extra); }
+
+template <class Io> void layout(Io &io, OptionRec &r)
+{
+    io(r.Opt); io(r.Keys); io(r.Scan); io(r.FleetList); io(r.FleetSet); io(r.NameCount);
+    io(r.NameList); io(r.PairCount); io(r.PairList); io(r.EmbMsg); io(r.FleetIdCount);
+    io(r.FleetIds);
+}
+
+template <class Io> void layout(Io &io, ZoneRec &r) { io(r.Used); io(r.Count); io(r.Name); }
+template <class Io> void layout(Io &io, MdcPttIdMapEntry &r) { io(r.List); io(r.PttId); }
+
+template <class Io> void layout(Io &io, MdcParamRow &r)
+{
+    io(r.Flag7); io(r.Flag6); io(r.Id); io(r.Sel1); io(r.Sel2); io(r.Sel3); io(r.Sel4); io(r.Sel5);
+}
+
+template <class Io> void layout(Io &io, MdcPttRow &r)
+{
+    io(r.Value1); io(r.Value2); io(r.Flag3); io(r.Flag2); io(r.Flag7); io(r.Flag6); io(r.Flag5); io(r.Flag4);
+}
+
+template <class Io> void layout(Io &io, MdcIdEntry &r) { io(r.InUse); io(r.Id); io(r.Tone); io(r.Name); }
+
+template <class Io> void layout(Io &io, MdcSet &r)
+{
+    io(r.PttIdMap); io(r.BiisSideTone); io(r.BiisOwnId); io(r.BiisGroupId); io(r.BiisSync);
+    io(r.BiisCarrierTime); io(r.BiisRegion); io(r.Grid1); io(r.Grid2); io(r.Ids);
+}
+
+template <class Io> void layout(Io &io, AprsPath &r) { io(r.Call); io(r.Ssid); }
+
+template <class Io> void layout(Io &io, AprsInfo &r)
+{
+    io(r.MyCall); io(r.DestCall); io(r.MySsid); io(r.DestSsid); io(r.PreCarrier); io(r.PostDelay); io(r.Path);
+}
+
+template <class Io> void layout(Io &io, FMChannel &r) { io(r.Index); io(r.Used); io(r.Freq); }
+template <class Io> void layout(Io &io, GpsFix &r) { io(r.Values); }
+template <class Io> void layout(Io &io, GpsPosRec &r) { io(r.Settings); io(r.Fixes); }
+
+template <class Io> void layout(Io &io, RadioBandRec &r)
+{
+    io(r.EdgeStore); io(r.Info1); io(r.Info2); io(r.Info3); io(r.AreaCode);
+}
+
+template <class Io> void layout(Io &io, DocHeadRecord &r)
+{
+    io(r.ChCount); io(r.Model); io(r.Signal); io(r.Option); io(r.Zone); io(r.Mdc); io(r.Aprs);
+    io(r.FM); io(r.GpsPos); io(r.ZoneSel); io(r.Band);
+}
+
+template <class Io> void layout(Io &io, NvdRecord &r) { io(r.Values); }
+
+// Whole records to and from their file bytes.
+template <class R> std::string toDatBytes(const R &r)
+{
+    ByteWriter w;
+    w(r);
+    return std::move(w.bytes());
+}
+
+// False when bytes is shorter than the record; the record is then untouched.
+template <class R> bool fromDatBytes(std::string_view bytes, R &r)
+{
+    R tmp;
+    ByteReader rd(bytes);
+    rd(tmp);
+    if (!rd.ok())
+        return false;
+    r = tmp;
+    return true;
+}

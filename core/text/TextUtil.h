@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Removes trailing blanks, then cuts the text at its first NUL.
+std::string GetTrimStr(std::string_view text);
+
+// The text with every occurrence of mark removed, left to right.
+std::string GetMenuText(std::string_view text, std::string_view mark);
+
+// The part after the last path separator ("\" or "/"), or the whole text.
+std::string GetFileName(std::string_view path);
+
+// GetTrimStr of a model text, as the transfer's model check compares it.
+std::string GetModelName(std::string_view text);
+
+// Blanks removed on both sides (VB Trim).
+std::string Trim(std::string_view text);

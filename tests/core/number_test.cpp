@@ -1,0 +1,58 @@
+#include "core/platform/VbNumber.h"
+
+#include <gtest/gtest.h>
+
+TEST(VbNumber, IsNumeric)
+{
+    struct Case { const char *text; bool numeric; };
+    const Case cases[] = {
+        {"145.5", true}, {" 12 ", true}, {"-3", true}, {"+ 4", true}, {".5", true}, {"5.", true},
+        {".", false}, {"", false}, {"1.2.3", false}, {"12a", false}, {"1e5", false}, {"-", false},
+        {"1,5", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(IsNumeric(c.text), c.numeric) << '"' << c.text << '"';
+}
+
+TEST(VbNumber, ValAndParseNumber)
+{
+    EXPECT_DOUBLE_EQ(Val("145.525abc"), 145.525);
+    EXPECT_DOUBLE_EQ(Val("  -2.5"), -2.5);
+    EXPECT_DOUBLE_EQ(Val("abc"), 0.0);
+    EXPECT_EQ(ParseNumber("1.2.3"), std::nullopt);
+    EXPECT_DOUBLE_EQ(*ParseNumber(" .25 "), 0.25);
+}
+
+TEST(VbNumber, RoundingHalvesToEven)
+{
+    EXPECT_EQ(VbRoundToInt(2.5), 2);
+    EXPECT_EQ(VbRoundToInt(3.5), 4);
+    EXPECT_EQ(VbRoundToInt(-2.5), -2);
+    EXPECT_EQ(VbRoundToInt(2.6), 3);
+    EXPECT_DOUBLE_EQ(VbRound(0.125, 2), 0.12);
+}
+
+TEST(VbNumber, FormatPatterns)
+{
+    struct Case { double value; const char *pattern; const char *expected; };
+    const Case cases[] = {
+        {145.5, "000.00000", "145.50000"}, {144.01125, "000.00000", "144.01125"},
+        {7.5, "000.00000", "007.50000"},  {88.5, "0.0", "88.5"},
+        {0.125, "0.00", "0.13"},          {2.675, "0.00", "2.68"},
+        {5, "00", "05"},                  {123, "0", "123"},
+        {0.0, "0.0", "0.0"},              {-1.25, "0.0", "-1.3"},
+        {999.999999, "000.00000", "1000.00000"}, {1e-7, "0.00000", "0.00000"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Format(c.value, c.pattern), c.expected) << c.value << " " << c.pattern;
+}
+
+TEST(VbNumber, HexIsUpperCase)
+{
+    EXPECT_EQ(Hex(255), "FF");
+    EXPECT_EQ(Hex(0), "0");
+    EXPECT_EQ(Hex(0x14550000), "14550000");
+    EXPECT_EQ(Hex(-1), "FFFFFFFF");
+    EXPECT_EQ(IntToStr(-42), "-42");
+    EXPECT_EQ(DoubleToStr(145.5), "145.5");
+}
