@@ -1,0 +1,94 @@
+#pragma once
+
+// Every region encoder and decoder of the memory image.
+//
+// Conventions shared by all codecs:
+// - Encoders write into the image they are given (gCommData for a write, a
+//   scratch image for ValidateForWrite) and only inside their own region.
+//   They read the document records they are given. Whatever cannot be
+//   encoded exactly (a value that does not fit its byte, a code longer than
+//   its slot, a frequency that is not a number) is added to `problems` and
+//   the field is left as the encoder would leave it empty; nothing spills
+//   into the next field and nothing throws.
+// - Decoders are total: any byte pattern decodes (erased 0xFF fields read as
+//   0 or empty). They read only the image and write only the scratch records
+//   they are given; GetAllCommData commits the scratch records as a whole
+//   once every decoder has run.
+
+#include "core/image/CommData.h"
+#include "core/model/Globals.h"
+#include "core/model/Records.h"
+
+#include <string>
+#include <vector>
+
+// One thing that keeps the document from being encoded.
+struct ImageProblem {
+    std::string page;  // "Channel", "VFO", "Zone", "Option", "Scan", "FM", "Band", "DTMF",
+                       // "2Tone", "5Tone", "MDC", "Alert", "APRS"
+    int entry = 0;     // channel, memory or list entry number; 0 for a page-wide setting
+    std::string field; // the record field's name, e.g. "RxFre", "Code", "Period"
+    std::string value; // the offending value as text
+    bool operator==(const ImageProblem &) const = default;
+};
+
+using ImageProblems = std::vector<ImageProblem>;
+
+// Channels 1..640, VFO A/B and the in-use bitmap. The channel records'
+// ScanAdd flags also feed the scan-add bitmap, written by SetCommDataByScan.
+void SetCommDataByChannel(CommImage &image, const ChannelTable &channels, ImageProblems &problems);
+// Also counts the channels in use into head.ChCount and reads the scan-add bits.
+void GetCommDataByChannel(const CommImage &image, ChannelTable &channels, DocHeadRecord &head);
+
+// Zones: the count byte and the ten zone records. Stores trimmed names back.
+void SetCommDataByZone(CommImage &image, VbArray<ZoneRec, 0, 9> &zones, const ChannelTable &channels,
+                       ImageProblems &problems);
+void GetCommDataByZone(const CommImage &image, VbArray<ZoneRec, 0, 9> &zones);
+
+// Optional features, keys, passwords, power-on text and FM channels.
+void SetCommDataByOption(CommImage &image, OptionRec &option, const VbArray<FMChannel, 0, 17> &fm,
+                         ImageProblems &problems);
+void GetCommDataByOption(const CommImage &image, OptionRec &option, VbArray<FMChannel, 0, 17> &fm);
+
+// Scan limits, settings and the scan-add bitmap (from the channels' ScanAdd).
+void SetCommDataByScan(CommImage &image, const ScanInfo &scan, const ChannelTable &channels,
+                       ImageProblems &problems);
+void GetCommDataByScan(const CommImage &image, ScanInfo &scan);
+
+// Option group: options, zones, scan and alerts.
+void SetCommDataGroup(CommImage &image, DocHeadRecord &head, const ChannelTable &channels,
+                      ImageProblems &problems);
+void GetCommDataGroup(const CommImage &image, DocHeadRecord &head);
+
+// Radio information block and band edges; rewrites head.Band's edges from
+// the area table.
+void SetCommDataByRadioInfo(CommImage &image, DocHeadRecord &head, ImageProblems &problems);
+// Area code (head.Band.AreaCode), its flag (gAreaFlag) and the GPS option (gGpsOption).
+void GetCommDataByRadioInfo(const CommImage &image, DocHeadRecord &head, int &areaFlag, int &gpsOption);
+
+// Fixed-position block 0x50000..0x50042 (decoded only).
+void GetCommDataByGps(const CommImage &image, GpsPosRec &gps);
+
+// DTMF 0xE200..0xE35F.
+void SetCommDataByDTMF(CommImage &image, const DtmfSettings &dtmf, ImageProblems &problems);
+void GetCommDataByDTMF(const CommImage &image, DtmfSettings &dtmf);
+
+// 2-tone 0xE400..0xE51B.
+void SetCommDataBy2Tone(CommImage &image, const TwoToneSettings &twoTone, ImageProblems &problems);
+void GetCommDataBy2Tone(const CommImage &image, TwoToneSettings &twoTone);
+
+// 5-tone 0xE680..0xF4FF. The decoder starts from the record it is given.
+void SetCommDataBy5Tone(CommImage &image, const FiveToneSet &fiveTone, ImageProblems &problems);
+void GetCommDataBy5Tone(const CommImage &image, FiveToneSet &fiveTone);
+
+// MDC 0xF580..0xFC88.
+void SetCommDataByMDC(CommImage &image, const MdcSet &mdc, ImageProblems &problems);
+void GetCommDataByMDC(const CommImage &image, MdcSet &mdc);
+
+// Alert table 0xFD00..0xFDA7.
+void SetCommDataByAlert(CommImage &image, const VbArray<AlertRec, 0, 9> &alerts, ImageProblems &problems);
+void GetCommDataByAlert(const CommImage &image, VbArray<AlertRec, 0, 9> &alerts);
+
+// APRS 0xFE00..0xFE55.
+void SetCommDataByAprs(CommImage &image, const AprsInfo &aprs, ImageProblems &problems);
+void GetCommDataByAprs(const CommImage &image, AprsInfo &aprs);
