@@ -21,6 +21,7 @@ public:
 
     // Page hooks; each does nothing while its window does not exist.
     virtual void showAllFredata() {}         // channel page redraw
+    virtual void reShowGrid(int /*row*/) {}  // channel page: redraw one row
     virtual void setGridEditData() {}        // channel edit dialog reload
     virtual int channelEditListIndex(int /*item*/) { return 0; } // Combo2(item).ListIndex
     virtual void setMainTitle(const std::string & /*title*/) {}
