@@ -1,12 +1,13 @@
 #include "core/freq/Freq.h"
 
-#include "core/freq/FreqTexts.h"
+#include "core/lang/Captions.h"
 #include "core/model/Globals.h"
 #include "core/platform/AppPaths.h"
 #include "core/platform/VbNumber.h"
 #include "core/ui/UiServices.h"
 
 #include <charconv>
+#include <span>
 #include <fstream>
 
 const std::array<std::string_view, kBandModeCount> kBandModeNames = {
@@ -82,6 +83,14 @@ std::string integerDigits15(double v)
     if (mant.size() < n)
         mant.resize(n, '0');
     return mant.substr(0, n);
+}
+
+// Item (from 1) of a caption list in gLanguage; empty outside the list.
+std::string_view listText(std::span<const Caption> items, long item)
+{
+    if (item < 1 || item > static_cast<long>(items.size()))
+        return {};
+    return items[static_cast<std::size_t>(item - 1)](gLanguage);
 }
 
 } // namespace
@@ -170,7 +179,7 @@ std::string GetFreTextByFlag(std::string_view value, int isTx, int showMsg)
 double FreOutOfRangeMsg(int showMsg)
 {
     if (showMsg != 0 && gNoRangeMsg == 0)
-        Ui().message(std::string(FreqTexts::freqOutOfRange(gLanguage)), MsgButtons::Ok, MsgIcon::Warning);
+        Ui().message(std::string(StrFreqOutOfRange(gLanguage)), MsgButtons::Ok, MsgIcon::Warning);
     return gRxFreMin[0];
 }
 
@@ -223,7 +232,7 @@ std::string ToneCodeToText(int kind, long value)
     case 3: {
         long code = value & 0xFFFF;
         if (code == 0)
-            return std::string(FreqTexts::none(gLanguage));
+            return std::string(StrNone(gLanguage));
         long t = (code & 0xC000) / 0x4000;
         if (t == 0) {
             // BCD tenths of a hertz: the hexadecimal digits read as decimal.
@@ -246,11 +255,11 @@ std::string ToneCodeToText(int kind, long value)
         return "D" + digits + (t == 2 ? "N" : "I");
     }
     case 5:
-        return std::string(FreqTexts::power(static_cast<int>(value) + 1, gLanguage));
+        return std::string(listText(StrPowerList.all(), value + 1));
     case 6:
-        return std::string(FreqTexts::scanAdd(2 - static_cast<int>(value), gLanguage));
+        return std::string(listText(StrScanAddList.all(), 2 - value));
     case 9:
-        return std::string(FreqTexts::spacing(static_cast<int>(value) + 1, gLanguage));
+        return std::string(listText(StrSpacingList.all(), value + 1));
     default:
         return {};
     }
