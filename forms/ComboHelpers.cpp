@@ -1,0 +1,67 @@
+#include "forms/ComboHelpers.h"
+
+#include <QComboBox>
+#include <QListWidget>
+
+int FindComboIndex(const QComboBox *list, const QString &text)
+{
+    for (int i = 0; i < list->count(); ++i)
+        if (list->itemText(i) == text)
+            return i;
+    return -1;
+}
+
+QString FindComboItem(const QComboBox *list, const QString &text)
+{
+    if (list->count() == 0)
+        return {};
+    int i = FindComboIndex(list, text);
+    return list->itemText(i < 0 ? 0 : i);
+}
+
+void SetComboText(QComboBox *list, const QString &text)
+{
+    const QString item = FindComboItem(list, text);
+    // An empty item text selects nothing, as the old helper did.
+    int index = item.isEmpty() ? -1 : FindComboIndex(list, item);
+    list->setCurrentIndex(index);
+    if (list->isEditable())
+        list->setEditText(index < 0 ? QString() : item);
+}
+
+QString GetComboListText(const QComboBox *list, int index)
+{
+    if (list->count() == 0)
+        return {};
+    if (index < 0 || index >= list->count())
+        index = 0;
+    return list->itemText(index);
+}
+
+QString GetListTextByIndex(const QComboBox *list, int index)
+{
+    return GetComboListText(list, index);
+}
+
+QString GetListTextByIndex(const QListWidget *list, int index)
+{
+    if (list->count() == 0)
+        return {};
+    if (index < 0 || index >= list->count())
+        index = 0;
+    return list->item(index)->text();
+}
+
+void MakeSafeEditable(QComboBox *list)
+{
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setCompleter(nullptr);
+}
+
+QComboBox *NewEditableCombo(QWidget *parent)
+{
+    auto *list = new QComboBox(parent);
+    MakeSafeEditable(list);
+    return list;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+// List lookups that never fail on a bad index or a missing text, as every
+// page uses them. Item texts compare exactly (case-sensitive).
+
+#include <QString>
+
+class QComboBox;
+class QListWidget;
+class QWidget;
+
+// The first item equal to text; the text of item 0 when none is; an empty
+// text for an empty list.
+QString FindComboItem(const QComboBox *list, const QString &text);
+
+// The index of the first item equal to text, or -1.
+int FindComboIndex(const QComboBox *list, const QString &text);
+
+// FindComboItem, then select that item (-1 when the list is empty). On an
+// editable list the edit text follows.
+void SetComboText(QComboBox *list, const QString &text);
+
+// The text of item index; item 0's text when index is outside the list; an
+// empty text for an empty list.
+QString GetComboListText(const QComboBox *list, int index);
+
+// GetComboListText for either kind of list.
+QString GetListTextByIndex(const QComboBox *list, int index);
+QString GetListTextByIndex(const QListWidget *list, int index);
+
+// Makes an editable combo box safe: typed text is never added to the list
+// and never completed from it.
+void MakeSafeEditable(QComboBox *list);
+
+// A new editable combo box made safe by MakeSafeEditable.
+QComboBox *NewEditableCombo(QWidget *parent = nullptr);
