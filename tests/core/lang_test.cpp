@@ -1,5 +1,6 @@
 #include "core/lang/Captions.h"
 #include "core/lang/LangText.h"
+#include "core/lang/LanguageKeys.h"
 #include "core/model/Globals.h"
 #include "core/platform/AppPaths.h"
 #include "core/platform/Ini.h"
@@ -7,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
+#include <tuple>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -177,4 +180,168 @@ TEST_F(LangFolder, LongValuesAreCutAtWholeCharacters)
         want += "中";
     EXPECT_EQ(GetLangText(2), want);
     EXPECT_EQ(GetLangMsg("900C"), std::string(511, 'b'));
+}
+
+// The shipped language files, read the way the program reads them.
+namespace {
+
+fs::path SourceLanguageDir()
+{
+    return fs::path(KEL7_SOURCE_DIR) / "language";
+}
+
+std::string ReadKey(const LanguageKey &k)
+{
+    switch (k.section) {
+    case LangSection::Other:
+        return GetLangText(std::stoi(std::string(k.key)));
+    case LangSection::Option:
+        return GetLangOption(std::stoi(std::string(k.key)));
+    case LangSection::Msg:
+        return GetLangMsg(k.key);
+    }
+    return {};
+}
+
+bool IsValidUtf8(const std::string &s)
+{
+    std::size_t i = 0;
+    while (i < s.size()) {
+        auto c = static_cast<unsigned char>(s[i]);
+        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+        if (extra < 0 || (extra > 0 && i + static_cast<std::size_t>(extra) >= s.size()))
+            return false;
+        for (int j = 1; j <= extra; ++j)
+            if ((static_cast<unsigned char>(s[i + static_cast<std::size_t>(j)]) & 0xC0) != 0x80)
+                return false;
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return true;
+}
+
+// Section and key of every "key=value" line, upper-cased section names.
+std::multiset<std::pair<std::string, std::string>> FileKeys(const fs::path &file)
+{
+    std::string text;
+    EXPECT_TRUE(ReadWholeFile(file, text)) << file;
+    std::multiset<std::pair<std::string, std::string>> keys;
+    std::string section;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(pos, end - pos);
+        pos = end + 1;
+        if (line.empty() || line[0] == ';')
+            continue;
+        if (line[0] == '[') {
+            section = line.substr(1, line.find(']') - 1);
+            continue;
+        }
+        auto eq = line.find('=');
+        EXPECT_NE(eq, std::string::npos) << file << ": " << line;
+        if (eq != std::string::npos)
+            keys.insert({section, line.substr(0, eq)});
+    }
+    return keys;
+}
+
+class ShippedLanguageFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        savedDir_ = AppPaths::instance().programDir();
+        savedLang_ = gLanguage;
+        AppPaths::instance().setProgramDir(KEL7_SOURCE_DIR);
+    }
+    void TearDown() override
+    {
+        AppPaths::instance().setProgramDir(savedDir_);
+        InitLanguage(savedLang_);
+    }
+    fs::path savedDir_;
+    int savedLang_ = 1;
+};
+
+} // namespace
+
+TEST_F(ShippedLanguageFiles, EveryKeyTheProgramReadsHasAText)
+{
+    ASSERT_FALSE(kLanguageKeys.empty());
+    for (int language : {1, 2}) {
+        InitLanguage(language);
+        ASSERT_TRUE(fs::exists(LangIniFile())) << LangIniFile();
+        for (const auto &k : kLanguageKeys)
+            EXPECT_FALSE(ReadKey(k).empty())
+                << gLangIni << " [" << LangSectionName(k.section) << "] " << k.key << " (" << k.page
+                << ": " << k.role << ")";
+    }
+}
+
+TEST_F(ShippedLanguageFiles, FilesHoldExactlyTheListedKeysOnce)
+{
+    std::set<std::pair<std::string, std::string>> listed;
+    for (const auto &k : kLanguageKeys)
+        listed.insert({std::string(LangSectionName(k.section)), std::string(k.key)});
+    for (const char *name : {"english.ini", "chinese.ini"}) {
+        auto keys = FileKeys(SourceLanguageDir() / name);
+        std::set<std::pair<std::string, std::string>> unique(keys.begin(), keys.end());
+        EXPECT_EQ(unique.size(), keys.size()) << name << " holds a key twice";
+        EXPECT_EQ(unique, listed) << name;
+        std::string text;
+        ASSERT_TRUE(ReadWholeFile(SourceLanguageDir() / name, text));
+        EXPECT_TRUE(IsValidUtf8(text)) << name;
+    }
+}
+
+TEST_F(ShippedLanguageFiles, KeyFunctionNamesAreDistinctAndStartWithNone)
+{
+    for (int language : {1, 2}) {
+        InitLanguage(language);
+        // A stored 255 shows the built-in word, which must be the name of code 0.
+        EXPECT_EQ(GetLangText(5300), StrKeyFunctionList(1, language));
+        std::set<std::string> names;
+        for (int c = 0; c <= 15; ++c)
+            names.insert(GetLangText(5300 + c));
+        EXPECT_EQ(names.size(), 16u) << gLangIni;
+        std::set<std::string> squelch;
+        for (int k = 1784; k <= 1788; ++k)
+            squelch.insert(GetLangText(k));
+        EXPECT_EQ(squelch.size(), 5u) << gLangIni;
+    }
+    InitLanguage(1);
+    EXPECT_EQ(GetLangText(5300), "None");
+    EXPECT_EQ(GetLangOption(60056), " Tone(Hz)"); // quoted: "A" is written before it
+    InitLanguage(2);
+    EXPECT_EQ(GetLangText(5300), "无");
+}
+
+TEST(LanguageKeys, ListIsGroupedByReader)
+{
+    std::set<std::tuple<std::string_view, LangSection, std::string_view>> seen;
+    for (const auto &k : kLanguageKeys) {
+        EXPECT_FALSE(k.page.empty());
+        EXPECT_FALSE(k.role.empty()) << k.key;
+        EXPECT_TRUE(seen.insert({k.page, k.section, k.key}).second)
+            << k.page << " lists " << k.key << " twice";
+    }
+    EXPECT_EQ(LanguageKeysOf("FrmKeyAssignm").size(), 16u);
+    auto fiveTone = LanguageKeysOf("Frm5Tone");
+    bool hasMsg = false;
+    for (const auto &k : fiveTone)
+        hasMsg = hasMsg || (k.section == LangSection::Msg && k.key == "900C");
+    EXPECT_TRUE(hasMsg);
+    EXPECT_TRUE(LanguageKeysOf("NoSuchPage").empty());
+}
+
+TEST(ShippedSetup, MysetupHoldsTheStartValues)
+{
+    fs::path file = fs::path(KEL7_SOURCE_DIR) / "language/mysetup.ini";
+    struct Case { const char *key, *value; };
+    const Case cases[] = {{"IsFirstRun", "1"}, {"comPort", ""},    {"extend", "0"},
+                          {"Handshaking", "0"}, {"StopBit", "0"},  {"CommHandle", "0"},
+                          {"curSateLlite", "0"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(ReadIniString(file, "language", c.key, "missing"), c.value) << c.key;
 }
