@@ -19,12 +19,13 @@
 #include "core/model/Globals.h"
 #include "core/model/Records.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 // One thing that keeps the document from being encoded.
 struct ImageProblem {
-    std::string page;  // "Channel", "VFO", "Zone", "Option", "Scan", "FM", "Band", "DTMF",
+    std::string page;  // "Channel", "Zone", "Option", "Key", "FM", "Scan", "Band", "DTMF",
                        // "2Tone", "5Tone", "MDC", "Alert", "APRS"
     int entry = 0;     // channel, memory or list entry number; 0 for a page-wide setting
     std::string field; // the record field's name, e.g. "RxFre", "Code", "Period"
@@ -34,37 +35,40 @@ struct ImageProblem {
 
 using ImageProblems = std::vector<ImageProblem>;
 
-// Channels 1..640, VFO A/B and the in-use bitmap. The channel records'
-// ScanAdd flags also feed the scan-add bitmap, written by SetCommDataByScan.
+// Problems of channels name page "Channel" and the record number (641 VFO A,
+// 642 VFO B); zones "Zone" and the zone number 1..10.
+
+// Channels 1..640, VFO A/B and the in-use bitmap.
 void SetCommDataByChannel(CommImage &image, const ChannelTable &channels, ImageProblems &problems);
-// Also counts the channels in use into head.ChCount and reads the scan-add bits.
-void GetCommDataByChannel(const CommImage &image, ChannelTable &channels, DocHeadRecord &head);
+// One 48-byte slot; entry names the record in problems.
+void SetCommDataOneChannel(CommImage &image, const FreDataRecord &record, std::size_t address, int entry,
+                           ImageProblems &problems);
+// Decodes all 642 records, their in-use and scan-add bits.
+void GetCommDataByChannel(const CommImage &image, ChannelTable &channels);
+// False, and the record unchanged, when a frequency is not BCD digits.
+bool GetCommDataOneChannel(const CommImage &image, FreDataRecord &record, std::size_t address);
 
 // Zones: the count byte and the ten zone records. Stores trimmed names back.
 void SetCommDataByZone(CommImage &image, VbArray<ZoneRec, 0, 9> &zones, const ChannelTable &channels,
                        ImageProblems &problems);
 void GetCommDataByZone(const CommImage &image, VbArray<ZoneRec, 0, 9> &zones);
 
-// Optional features, keys, passwords, power-on text and FM channels.
-void SetCommDataByOption(CommImage &image, OptionRec &option, const VbArray<FMChannel, 0, 17> &fm,
-                         ImageProblems &problems);
-void GetCommDataByOption(const CommImage &image, OptionRec &option, VbArray<FMChannel, 0, 17> &fm);
+// Optional features, keys, passwords, power-on text and FM channels. Stores
+// the trimmed texts back. gpsOption: the radio reported the GPS option.
+void SetCommDataByOpt(CommImage &image, OptionRec &option, const VbArray<FMChannel, 0, 17> &fm, int gpsOption,
+                      ImageProblems &problems);
+void GetCommDataByOpt(const CommImage &image, OptionRec &option, VbArray<FMChannel, 0, 17> &fm);
 
-// Scan limits, settings and the scan-add bitmap (from the channels' ScanAdd).
+// Scan limits, settings and the scan-add bitmap of all 642 records.
 void SetCommDataByScan(CommImage &image, const ScanInfo &scan, const ChannelTable &channels,
                        ImageProblems &problems);
 void GetCommDataByScan(const CommImage &image, ScanInfo &scan);
 
-// Option group: options, zones, scan and alerts.
-void SetCommDataGroup(CommImage &image, DocHeadRecord &head, const ChannelTable &channels,
-                      ImageProblems &problems);
-void GetCommDataGroup(const CommImage &image, DocHeadRecord &head);
-
-// Radio information block and band edges; rewrites head.Band's edges from
-// the area table.
-void SetCommDataByRadioInfo(CommImage &image, DocHeadRecord &head, ImageProblems &problems);
-// Area code (head.Band.AreaCode), its flag (gAreaFlag) and the GPS option (gGpsOption).
-void GetCommDataByRadioInfo(const CommImage &image, DocHeadRecord &head, int &areaFlag, int &gpsOption);
+// Radio information: the area byte (128 x areaFlag + band.AreaCode) and the
+// band edges, which are first rewritten from the area's edge table.
+void SetCommDataByRadioInfo(CommImage &image, RadioBandRec &band, int areaFlag, ImageProblems &problems);
+// Area code, area flag and GPS option from the image.
+void GetCommDataByRadioInfo(const CommImage &image, Integer &areaCode, int &areaFlag, int &gpsOption);
 
 // Fixed-position block 0x50000..0x50042 (decoded only).
 void GetCommDataByGps(const CommImage &image, GpsPosRec &gps);

@@ -1,0 +1,106 @@
+// Radio information block (band edges, area byte, GPS option) and the
+// fixed-position block.
+
+#include "core/image/CodecUtil.h"
+#include "core/image/Codecs.h"
+#include "core/image/ImageLayout.h"
+#include "core/image/ImageText.h"
+
+namespace {
+
+// Edge texts of areas 0..5, Edge(i, 0..3) for band i; nullptr keeps the edge.
+using EdgeRow = const char *[4];
+struct AreaEdges {
+    EdgeRow band[4];
+};
+
+constexpr const char *Z = "00000000";
+const AreaEdges kAreaEdges[6] = {
+    {{{"14400000", "14600000", "14400000", "14600000"}, {Z, Z, nullptr, nullptr}, {Z, Z, nullptr, nullptr},
+      {"43000000", "44000000", "43000000", "44000000"}}},
+    {{{"14400000", "14800000", "14400000", "14800000"}, {Z, Z, Z, Z}, {Z, Z, Z, Z},
+      {"42000000", "45000000", "42000000", "45000000"}}},
+    {{{"13600000", "17400000", "13600000", "17400000"}, {Z, Z, Z, Z}, {Z, Z, Z, Z},
+      {"40000000", "48000000", "40000000", "48000000"}}},
+    {{{"13600000", "17400000", "13600000", "17400000"}, {Z, Z, Z, Z}, {Z, Z, Z, Z},
+      {"40000000", "48000000", "40000000", "48000000"}}},
+    {{{Z, Z, Z, Z}, {Z, Z, Z, Z}, {Z, Z, Z, Z}, {"40000000", "48000000", "40000000", "48000000"}}},
+    {{{"13600000", "17400000", "13600000", "17400000"}, {"22000000", "22500000", "22000000", "22500000"},
+      {Z, Z, Z, Z}, {"40000000", "48000000", "40000000", "48000000"}}},
+};
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+} // namespace
+
+void SetCommDataByRadioInfo(CommImage &image, RadioBandRec &band, int areaFlag, ImageProblems &problems)
+{
+    ProblemSink sink(problems, "Band");
+    long long value = 128LL * areaFlag + band.AreaCode;
+    if (areaFlag < 0 || areaFlag > 1 || band.AreaCode < 0 || band.AreaCode > 127)
+        sink.add("AreaCode", IntToStr(value));
+    image[kAreaByteAddress] = static_cast<std::uint8_t>(value & 0xFF);
+
+    if (value >= 0 && value <= 5) {
+        const AreaEdges &edges = kAreaEdges[value];
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j)
+                if (edges.band[i][j])
+                    band.Edge(i, j) = edges.band[i][j];
+    }
+
+    for (int m = 0; m < 16; ++m) {
+        // Receive edges of the four bands first, then the transmit edges.
+        int i = (m % 8) / 2;
+        int j = (m / 8) * 2 + m % 2;
+        FixedText<8> &edge = band.Edge(i, j);
+        std::string text = edge.trimmedBytes();
+        edge.setBytes(text);
+        std::size_t at = kBandEdgeAddress + 4 * static_cast<std::size_t>(m);
+        FillImage(image, at, 4, 0xFF);
+        if (text.size() != 8)
+            continue;
+        std::uint8_t bytes[4];
+        bool ok = true;
+        for (int k = 0; k < 4; ++k) {
+            int hi = hexDigit(text[2 * static_cast<std::size_t>(k)]);
+            int lo = hexDigit(text[2 * static_cast<std::size_t>(k) + 1]);
+            ok = ok && hi >= 0 && lo >= 0;
+            bytes[3 - k] = static_cast<std::uint8_t>(hi << 4 | lo);
+        }
+        sink.setEntry(m + 1);
+        if (!ok)
+            sink.add("Edge", decodeText(text));
+        else
+            for (int k = 0; k < 4; ++k)
+                image[at + static_cast<std::size_t>(k)] = bytes[k];
+        sink.setEntry(0);
+    }
+}
+
+void GetCommDataByRadioInfo(const CommImage &image, Integer &areaCode, int &areaFlag, int &gpsOption)
+{
+    gpsOption = (image[kGpsOptionAddress] & 0x80) != 0 ? 1 : 0;
+    areaCode = static_cast<Integer>(image[kAreaByteAddress] & 0x7F);
+    areaFlag = image[kAreaByteAddress] >> 7;
+}
+
+void GetCommDataByGps(const CommImage &image, GpsPosRec &gps)
+{
+    CheckImageRange(kPositionAddress, 67);
+    std::size_t at = kPositionAddress;
+    for (auto &s : gps.Settings)
+        s = image[at++];
+    for (auto &fix : gps.Fixes)
+        for (auto &v : fix.Values)
+            v = image[at++];
+}
