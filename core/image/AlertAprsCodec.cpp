@@ -68,9 +68,9 @@ void SetCommDataByAlert(CommImage &image, const VbArray<AlertRec, 0, 9> &alerts,
             SetBitmapItem(image, kAlertBitmap, i + 1, r.AlertOn == 1);
         image[a + 0] = r.AlertOpt7;
         image[a + 1] = r.AlertOpt8;
-        w.byte(a + 2, r.AlertOpt6 + 1, "AlertOpt6");
-        w.byte(a + 3, r.AlertOpt5 + 1, "AlertOpt5");
-        w.byte(a + 4, r.AlertOpt4 + 1, "AlertOpt4");
+        w.byte(a + 2, r.AlertOpt6, "AlertOpt6", 1);
+        w.byte(a + 3, r.AlertOpt5, "AlertOpt5", 1);
+        w.byte(a + 4, r.AlertOpt4, "AlertOpt4", 1);
         image[a + 5] = r.Entry;
         image[a + 6] = r.AlertOpt2;
         image[a + 7] = r.SigType;

@@ -30,15 +30,16 @@ public:
         problems_.push_back({page_, entry_, std::string(field), std::move(value)});
     }
 
-    // One byte, 0..255.
-    bool byte(std::size_t address, long long value, std::string_view field)
+    // One byte holding value + offset, 0..255; a problem names the value.
+    bool byte(std::size_t address, long long value, std::string_view field, long long offset = 0)
     {
-        if (value < 0 || value > 0xFF) {
+        long long stored = value + offset;
+        if (stored < 0 || stored > 0xFF) {
             problem(field, IntToStr(value));
             return false;
         }
         CheckImageRange(address, 1);
-        image_[address] = static_cast<std::uint8_t>(value);
+        image_[address] = static_cast<std::uint8_t>(stored);
         return true;
     }
 

@@ -189,7 +189,7 @@ void SetCommDataBy5Tone(CommImage &image, const FiveToneSet &fiveTone, ImageProb
     image[kSettings + 0x0B] = f.Setting4;
     image[kSettings + 0x0C] = f.Setting6;
     image[kSettings + 0x0D] = f.Setting7;
-    w.byte(kSettings + 0x0E, static_cast<long long>(f.Setting5) + 10, "Setting5");
+    w.byte(kSettings + 0x0E, f.Setting5, "Setting5", 10);
     w.byte(kSettings + 0x0F, f.Setting8, "Setting8");
     w.byte(kSettings + 0x10, f.SideTone, "SideTone");
     w.byte(kSettings + 0x12, f.Setting10, "Setting10");

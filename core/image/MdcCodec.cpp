@@ -96,7 +96,7 @@ void SetCommDataByMDC(CommImage &image, const MdcSet &mdc, ImageProblems &proble
         w.byte(a + 4, p.Sel2, "Grid1.Sel2");
         w.byte(a + 5, p.Sel3, "Grid1.Sel3");
         w.byte(a + 6, p.Sel4, "Grid1.Sel4");
-        w.byte(a + 7, static_cast<long long>(p.Sel5) + kSel5Offset, "Grid1.Sel5");
+        w.byte(a + 7, p.Sel5, "Grid1.Sel5", kSel5Offset);
     }
 
     for (int r = 0; r < 5; ++r) {

@@ -62,7 +62,7 @@ void SetCommDataBy2Tone(CommImage &image, const TwoToneSettings &twoTone, ImageP
     w.setEntry(0);
 
     w.byte(kDecode + 0, t.DecodeSetting, "DecodeSetting");
-    w.byte(kDecode + 1, static_cast<long long>(t.EncodeSetting5) + 10, "EncodeSetting5");
+    w.byte(kDecode + 1, t.EncodeSetting5, "EncodeSetting5", 10);
     w.byte(kDecode + 2, t.Sequence, "Sequence");
     for (int i = 0; i < 4; ++i) {
         w.setEntry(i + 1);
