@@ -1,0 +1,116 @@
+#pragma once
+
+// Shared set-up of the document tests: a temporary folder as program folder,
+// a recording UI, English, HAM 1 and a clean document.
+
+#include "core/document/DocFile.h"
+#include "core/freq/Freq.h"
+#include "core/model/DatLayout.h"
+#include "core/model/Globals.h"
+#include "core/platform/AppPaths.h"
+#include "core/platform/Ini.h"
+#include "core/ui/UiServices.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <unistd.h>
+
+namespace docfix {
+
+namespace fs = std::filesystem;
+
+// Pages hooks that count their calls.
+class CountingUi : public RecordingUi {
+public:
+    void showAllFredata() override { ++showAll; }
+    void reShowGrid(int row) override { rows.push_back(row); }
+    void setGridEditData() override { ++editReloads; }
+    int channelEditListIndex(int item) override { return item == 12 ? scrambleIndex : optSignalIndex; }
+    void setMainTitle(const std::string &t) override { title = t; }
+    void openChannelPage() override { ++pageOpens; }
+    void changeLanguage() override { ++languageChanges; }
+
+    int showAll = 0, editReloads = 0, pageOpens = 0, languageChanges = 0;
+    int scrambleIndex = 0, optSignalIndex = 0;
+    std::vector<int> rows;
+    std::string title;
+};
+
+class DocTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() /
+              ("kel7_doc_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "prog");
+        AppPaths::instance().setProgramDir(dir / "prog");
+        SetUiServices(&ui);
+        gLanguage = 1;
+        gTestMode = 0;
+        gPCModel = "KEL7";
+        gNoRangeMsg = 0;
+        gCHPageOpen = gCHEditOpen = 0;
+        gDocHead = DocHeadRecord{};
+        gAreaCode = 0;
+        ApplyBandMode();
+        for (int k = 1; k <= kRecordCount; ++k)
+            gFreData[k] = EmptyChannel(k);
+        gNvdData = NvdRecord{};
+        gTestData = TestValues{};
+        gTestDataDoc = TestValues{};
+        gDocFileName = path("doc.dat");
+        gIsNewDoc = 1;
+        CopyToFile();
+    }
+    void TearDown() override
+    {
+        SetUiServices(nullptr);
+        AppPaths::instance().setProgramDir({});
+        fs::remove_all(dir);
+    }
+
+    // Makes the file copy equal to the edit copy without touching files.
+    static void CopyToFile()
+    {
+        gFileDocHead = gDocHead;
+        gFileFreData = gFreData;
+        gFileNvdData = gNvdData;
+        gTestDataDoc = gTestData;
+    }
+
+    std::string path(const std::string &name) const { return (dir / name).string(); }
+
+    static std::string readFile(const std::string &p)
+    {
+        std::string s;
+        ReadWholeFile(p, s);
+        return s;
+    }
+
+    // A document whose every byte is chosen at random, with a valid band.
+    static void fillRandom(unsigned seed, int area = 2)
+    {
+        std::mt19937 rng(seed);
+        std::string bytes(kDocFileLength, '\0');
+        for (char &c : bytes)
+            c = static_cast<char>(rng() & 0xFF);
+        ASSERT_TRUE(DecodeDocument(bytes, gDocHead, gFreData));
+        gDocHead.Band.AreaCode = static_cast<Integer>(area);
+        for (int k = 1; k <= kRecordCount; ++k)
+            gFreData[k].Number = static_cast<Integer>(k);
+        for (int i = 0; i < 3; ++i)
+            gNvdData.Values[i] = static_cast<Integer>(rng());
+        GetBandModeName(area);
+        ApplyBandMode();
+    }
+
+    CountingUi ui;
+    fs::path dir;
+};
+
+} // namespace docfix
