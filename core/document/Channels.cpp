@@ -1,0 +1,254 @@
+#include "core/document/Channels.h"
+
+#include "core/document/DocFile.h"
+#include "core/freq/Freq.h"
+#include "core/lang/Captions.h"
+#include "core/platform/VbNumber.h"
+#include "core/ui/UiServices.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+namespace {
+
+bool isZone(int zone) { return zone >= 1 && zone <= kZoneCount; }
+bool isChannel(int index) { return index >= 1 && index <= kChannelCount; }
+
+// The channel number of a zone and row; 0 when they name none.
+int channelNumber(int zone, int row)
+{
+    if (isZone(zone) && row >= 1 && row <= kZoneSize)
+        return (zone - 1) * kZoneSize + row;
+    if (zone == kVfoZone && row >= 1 && row <= 2)
+        return kChannelCount + row;
+    return 0;
+}
+
+// CInt of a value: halves to even; nullopt when it is not a number or does
+// not fit an Integer.
+std::optional<Integer> toInteger(const std::string &value)
+{
+    auto n = ParseNumber(value);
+    if (!n)
+        return std::nullopt;
+    long long v = VbRoundToInt(*n);
+    if (v < std::numeric_limits<Integer>::min() || v > std::numeric_limits<Integer>::max())
+        return std::nullopt;
+    return static_cast<Integer>(v);
+}
+
+void setInteger(Integer &field, const std::string &value)
+{
+    if (auto v = toInteger(value))
+        field = *v;
+}
+
+// The record emptied as the Delete command leaves it; Number and
+// ScrambleFreq stay.
+void emptyRecord(FreDataRecord &r)
+{
+    r.InUse = 0;
+    r.Name.setBytes({}, ' ');
+    r.RxFre = "FFFFFFFF";
+    r.TxFre = "FFFFFFFF";
+    r.RxTone = 0;
+    r.TxTone = 0;
+    r.Spacing = r.Power = r.Reverse = r.TalkAround = r.OptSignal = r.NR = 0;
+    r.DtmfPttId = r.FiveTonePttId = r.SquelchMode = r.TxDisable = r.Call1 = 0;
+    r.ScanAdd = r.Compander = r.Scramble = 0;
+    for (Integer &c : r.SigCode)
+        c = 0;
+    r.VfoStep = 0;
+    r.Call2 = 0;
+}
+
+} // namespace
+
+void RecountZones()
+{
+    int total = 0;
+    for (int z = 0; z < kZoneCount; ++z) {
+        int count = 0;
+        for (int m = 1; m <= kZoneSize; ++m)
+            if (gFreData[z * kZoneSize + m].InUse == 1)
+                ++count;
+        ZoneRec &zone = gDocHead.Zone[z];
+        zone.Count = static_cast<Integer>(count);
+        zone.Used = count > 0 ? 1 : 0;
+        if (count > 0 && zone.Name.isEmpty())
+            zone.Name = "Zone " + IntToStr(z + 1);
+        total += count;
+    }
+    gDocHead.ChCount = static_cast<Integer>(total);
+}
+
+void SetCHField(FreDataRecord &r, int fieldId, const std::string &value)
+{
+    switch (fieldId) {
+    case 1: {
+        r.RxFre = GetFreTextOrMin(value);
+        std::string tx = r.TxFre.trimmed();
+        if (tx.empty() || tx == "FFFFFFFF" || r.InUse == 0)
+            r.TxFre = r.RxFre;
+        r.InUse = 1;
+        RecountZones();
+        break;
+    }
+    case 2:
+        if (value.empty()) {
+            r.TxFre = "FFFFFFFF";
+            r.Reverse = 0;
+        } else {
+            r.TxFre = GetFreTextOrMin(value);
+        }
+        break;
+    case 3: r.Name = value; break;
+    case 4: r.RxTone = static_cast<Long>(ToneTextToCode(value)); break;
+    case 5: r.TxTone = static_cast<Long>(ToneTextToCode(value)); break;
+    case 6:
+        for (int item = 1; item <= 3; ++item)
+            if (value == StrPowerList.cur(item)) {
+                r.Power = static_cast<Integer>(item - 1);
+                break;
+            }
+        break;
+    case 7: r.ScanAdd = value == StrScanAddList.cur(1) ? 1 : 0; break;
+    case 8:
+    case 200: setInteger(r.OptSignal, value); break;
+    case 10: r.Spacing = value == StrSpacingList.cur(1) ? 0 : 1; break;
+    case 14:
+    case 23: setInteger(r.Compander, value); break;
+    case 15: setInteger(r.ScanAdd, value); break;
+    case 16: setInteger(r.Reverse, value); break;
+    case 17: setInteger(r.TalkAround, value); break;
+    case 19: setInteger(r.VfoStep, value); break;
+    case 20: setInteger(r.Call1, value); break;
+    case 21: setInteger(r.Call2, value); break;
+    case 22: setInteger(r.Scramble, value); break;
+    case 24: setInteger(r.TxDisable, value); break;
+    case 25: setInteger(r.DtmfPttId, value); break;
+    case 26: setInteger(r.NR, value); break;
+    case 27:
+        if (auto n = ParseNumber(value))
+            r.ScrambleFreq = static_cast<Integer>(VbRoundToInt(std::clamp(*n, 1300.0, 4100.0)));
+        break;
+    case 201:
+    case 202:
+    case 203:
+    case 204: setInteger(r.SigCode[fieldId - 201], value); break;
+    case 205: setInteger(r.SquelchMode, value); break;
+    case 206:
+        if (auto v = toInteger(value)) {
+            r.DtmfPttId = *v;
+            if (*v > 0)
+                r.FiveTonePttId = 0;
+        }
+        break;
+    case 207:
+        if (auto v = toInteger(value)) {
+            r.FiveTonePttId = *v;
+            if (*v > 0)
+                r.DtmfPttId = 0;
+        }
+        break;
+    default: break; // 9, 11, 12, 13, 18 and unknown ids change nothing
+    }
+}
+
+void UpdateCHData(int zone, int row, int fieldId, std::string &value, bool refreshGrid)
+{
+    if ((fieldId == 1 || fieldId == 2) && !value.empty())
+        value = AdjustFreData(value, fieldId, 1);
+
+    int number = channelNumber(zone, row);
+    int index = number ? FindCHIndex(number) : 0;
+    if (index > 0) {
+        if ((fieldId == 1 || fieldId == 2) && value.empty()) {
+            DeleteCHData(index);
+        } else {
+            std::string v = value;
+            if (fieldId == 22)
+                v = IntToStr(Ui().channelEditListIndex(12));
+            else if (fieldId == 200)
+                v = IntToStr(Ui().channelEditListIndex(14));
+            SetCHField(gFreData[index], fieldId, v);
+        }
+    } else if (number && fieldId == 1 && !value.empty()) {
+        NewChannel(zone, row, value);
+    }
+
+    if (gCHPageOpen && refreshGrid)
+        Ui().reShowGrid(row);
+    if (gCHEditOpen)
+        Ui().setGridEditData();
+}
+
+void UpdateCHData(int zone, int row, int fieldId, int value, bool refreshGrid)
+{
+    std::string v = IntToStr(value);
+    UpdateCHData(zone, row, fieldId, v, refreshGrid);
+}
+
+void NewChannel(int zone, int row, const std::string &value)
+{
+    int n = channelNumber(zone, row);
+    if (n == 0)
+        return;
+    FreDataRecord &r = gFreData[n];
+    r.Number = static_cast<Integer>(n);
+    r.InUse = 1;
+    r.RxFre = GetFreTextOrMin(value);
+    r.TxFre = GetFreTextOrMin(FormatFreText(value, 2));
+    r.RxTone = 0;
+    r.TxTone = 0;
+    r.Power = 1;
+    r.ScanAdd = 1;
+    r.Spacing = 1;
+    RecountZones();
+}
+
+void DeleteCHData(int index)
+{
+    // The VFO records are never removed.
+    if (!isChannel(index))
+        return;
+    emptyRecord(gFreData[index]);
+    RecountZones();
+}
+
+void ClearChannel(int zone, int chNo)
+{
+    if (!isZone(zone) || !isChannel(chNo))
+        return;
+    emptyRecord(gFreData[chNo]);
+    RecountZones();
+}
+
+void GetChannelToBuf(int number)
+{
+    for (int k = 1; k <= kRecordCount; ++k)
+        if (gFreData[k].Number == number && gFreData[k].InUse == 1) {
+            gChannelBuf = gFreData[k];
+            return;
+        }
+    gChannelBuf.InUse = 0;
+}
+
+void CutChannelToBuf(int zone, int chNo)
+{
+    if (!isZone(zone) || !isChannel(chNo))
+        return;
+    gChannelBuf = gFreData[chNo];
+    gFreData[chNo].InUse = 0;
+    RecountZones();
+}
+
+void PasteChannelFromBuf(int zone, int chNo)
+{
+    if (!isZone(zone) || !isChannel(chNo) || gChannelBuf.InUse != 1)
+        return;
+    gFreData[chNo] = gChannelBuf;
+    gFreData[chNo].Number = static_cast<Integer>(chNo);
+    RecountZones();
+}

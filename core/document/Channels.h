@@ -1,0 +1,43 @@
+#pragma once
+
+// Channel table operations: one field of one channel, new and removed
+// channels, the one-record channel clipboard and the zone counts.
+// Record k always holds channel k; zone Count/Used and ChCount are
+// recounted from the InUse flags after every change of a channel's
+// existence. Zone 11 is the VFO page: it has no zone record.
+
+#include "core/model/Globals.h"
+
+#include <string>
+
+// Channel field ids (grid columns 1..10, dialog ids 14..27 and 200..207).
+enum ChField : int {
+    FieldRxFre = 1, FieldTxFre = 2, FieldName = 3, FieldRxTone = 4, FieldTxTone = 5,
+    FieldPower = 6, FieldScanAddText = 7, FieldOptSignalGrid = 8, FieldSpacingText = 10,
+    FieldCompander = 14, FieldScanAdd = 15, FieldReverse = 16, FieldTalkAround = 17,
+    FieldVfoStep = 19, FieldCall1 = 20, FieldCall2 = 21, FieldScramble = 22,
+    FieldCompander2 = 23, FieldTxDisable = 24, FieldDtmfPttIdPlain = 25, FieldNR = 26,
+    FieldScrambleFreq = 27, FieldOptSignal = 200, FieldSigCode0 = 201, FieldSigCode3 = 204,
+    FieldSquelchMode = 205, FieldDtmfPttId = 206, FieldFiveTonePttId = 207,
+};
+
+// Applies one edited value to channel (zone - 1) * 64 + row and refreshes
+// the open pages. For ids 1 and 2 value becomes the checked frequency text.
+void UpdateCHData(int zone, int row, int fieldId, std::string &value, bool refreshGrid);
+void UpdateCHData(int zone, int row, int fieldId, int value, bool refreshGrid);
+
+// Writes one field of a record.
+void SetCHField(FreDataRecord &record, int fieldId, const std::string &value);
+
+void NewChannel(int zone, int row, const std::string &value);
+// Empties the channel in record index in place (channels 1..640).
+void DeleteCHData(int index);
+void ClearChannel(int zone, int chNo);
+
+void GetChannelToBuf(int number);
+void CutChannelToBuf(int zone, int chNo);
+void PasteChannelFromBuf(int zone, int chNo);
+
+// Zone Count/Used of all ten zones and ChCount from the InUse flags of
+// channels 1..640; a used zone without a name is named "Zone n".
+void RecountZones();
