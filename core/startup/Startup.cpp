@@ -1,5 +1,6 @@
 #include "core/startup/Startup.h"
 
+#include "core/document/DocFile.h"
 #include "core/freq/Freq.h"
 #include "core/lang/Captions.h"
 #include "core/lang/LangText.h"
@@ -160,6 +161,7 @@ bool SaveSettingIni()
 void Main(const StartupHooks &hooks)
 {
     LoadVersionIni();
+    SetDocVersionCheck(CheckDocVersion);
     gHelpOn = 0;
     gNoRangeMsg = 0;
     gMulWriteOn = 0;
@@ -173,6 +175,8 @@ void Main(const StartupHooks &hooks)
         hooks.showSplash();
     if (hooks.loadTestModeFlag)
         hooks.loadTestModeFlag();
+    else
+        LoadTestModeFlag();
     if (hooks.newDocData)
         hooks.newDocData();
     InitCaptions();

@@ -10,13 +10,14 @@
 struct StartupHooks {
     std::function<void()> showSplash;       // splash window, not modal
     std::function<void()> createMainWindow; // main window object, not shown
-    // The factory test marker and the new document; when empty, the
-    // document module's own procedures run.
+    // The factory test marker (default: LoadTestModeFlag).
     std::function<void()> loadTestModeFlag;
+    // The new untitled document from the defaults and the template.
     std::function<void()> newDocData;
 };
 
-// Runs the start-up in order; never fails on a missing or broken settings file.
+// Runs the start-up in order; never fails on a missing or broken settings
+// file. Also installs the version check that opening a document runs.
 void Main(const StartupHooks &hooks = {});
 
 // Language from the locale ("804" Chinese, else English), model "KEL7",

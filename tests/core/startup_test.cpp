@@ -372,3 +372,24 @@ TEST(PortList, DeviceFolderListing)
     EXPECT_TRUE(empty.ports().empty());
     fs::remove_all(root);
 }
+
+TEST_F(StartupTest, FactoryTestMarker)
+{
+    writeDecTable();
+    struct Case {
+        const char *file; // nullptr: no TestData.ini
+        int mode;
+    };
+    const Case cases[] = {
+        {nullptr, 0}, {"[Test]\nMode=1\n", 1}, {"[Test]\nMode=0\n", 0}, {"[Other]\nMode=1\n", 0}, {"", 0},
+    };
+    for (const auto &c : cases) {
+        fs::remove(bin / "TestData.ini");
+        if (c.file)
+            writeFile(bin / "TestData.ini", c.file);
+        gTestMode = 5;
+        Main();
+        EXPECT_EQ(gTestMode, c.mode) << (c.file ? c.file : "(none)");
+    }
+    gTestMode = 0;
+}
