@@ -113,11 +113,13 @@ bool GetCommDataOneChannel(const CommImage &image, FreDataRecord &record, std::s
     CheckImageRange(address, kChannelSlotSize);
     auto rx = readFreq(image, address);
     auto tx = readFreq(image, address + 4);
-    if (!rx || !tx)
+    if (!rx && !tx)
         return false;
+    // One frequency erased (a channel without a transmit frequency): the
+    // rest of the slot still holds the channel.
     FreDataRecord &r = record;
-    r.RxFre = *rx;
-    r.TxFre = *tx;
+    r.RxFre = rx.value_or("FFFFFFFF");
+    r.TxFre = tx.value_or("FFFFFFFF");
     r.RxTone = GetWord16(image, address + 8);
     r.TxTone = GetWord16(image, address + 10);
     std::uint8_t b = image[address + 16];

@@ -45,7 +45,8 @@ void SetCommDataOneChannel(CommImage &image, const FreDataRecord &record, std::s
                            ImageProblems &problems);
 // Decodes all 642 records, their in-use and scan-add bits.
 void GetCommDataByChannel(const CommImage &image, ChannelTable &channels);
-// False, and the record unchanged, when a frequency is not BCD digits.
+// False, and the record unchanged, when neither frequency is BCD digits; a
+// single frequency that is not reads as "FFFFFFFF".
 bool GetCommDataOneChannel(const CommImage &image, FreDataRecord &record, std::size_t address);
 
 // Zones: the count byte and the ten zone records. Stores trimmed names back.

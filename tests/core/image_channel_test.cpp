@@ -180,9 +180,12 @@ TEST(ImageChannel, DecoderEdgeCases)
     }
     // Channel 9: in use, slot erased.
     SetBitmapItem(*img, kInUseBitmapAddress, 9, true);
-    // Channel 10: receive frequency with a non-decimal digit.
-    putBytes(*img, ChannelAddress(10), {0x0A, 0x00, 0x55, 0x14, 0x00, 0x00, 0x55, 0x14, 0x00, 0x01});
+    // Channel 10: both frequencies with a non-decimal digit.
+    putBytes(*img, ChannelAddress(10), {0x0A, 0x00, 0x55, 0x14, 0x00, 0xB0, 0x55, 0x14, 0x00, 0x01});
     SetBitmapItem(*img, kInUseBitmapAddress, 10, true);
+    // Channel 12: receive frequency erased, the rest of the slot valid.
+    putBytes(*img, ChannelAddress(12), {0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x55, 0x14, 0x00, 0x01});
+    SetBitmapItem(*img, kInUseBitmapAddress, 12, true);
 
     auto channels = blankChannels();
     GetCommDataByChannel(*img, *channels);
@@ -198,6 +201,9 @@ TEST(ImageChannel, DecoderEdgeCases)
         EXPECT_EQ((*channels)[i].RxTone, 0);
     }
     EXPECT_EQ((*channels)[11].InUse, 0);
+    EXPECT_EQ((*channels)[12].RxFre.trimmed(), "FFFFFFFF");
+    EXPECT_EQ((*channels)[12].TxFre.trimmed(), "145.50000");
+    EXPECT_EQ((*channels)[12].RxTone, 1);
     EXPECT_EQ((*channels)[kVfoA].InUse, 1);
     EXPECT_EQ((*channels)[kVfoB].InUse, 1);
     EXPECT_EQ((*channels)[kVfoB].Number, kVfoB);
@@ -235,6 +241,8 @@ TEST(ImageChannel, RoundTripOfEveryField)
         r.Power = static_cast<Integer>(i % 4);
         r.SquelchMode = static_cast<Integer>(i % 8);
         r.ScanAdd = static_cast<Integer>(i % 3 == 0);
+        if (i % 5 == 0)
+            r.TxFre = "FFFFFFFF"; // no transmit frequency
         r.Name = "N" + IntToStr(i);
         (*channels)[i] = r;
     }

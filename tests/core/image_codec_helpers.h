@@ -34,3 +34,12 @@ inline void putBytes(CommImage &img, std::size_t address, std::initializer_list<
     for (int v : b)
         img[address++] = static_cast<std::uint8_t>(v);
 }
+
+#include "core/image/Codecs.h"
+
+#include <ostream>
+
+inline void PrintTo(const ImageProblem &p, std::ostream *os)
+{
+    *os << "{" << p.page << ", " << p.entry << ", " << p.field << ", " << p.value << "}";
+}
