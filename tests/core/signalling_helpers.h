@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <random>
 #include <vector>
 
 namespace sigtest {
@@ -35,12 +35,32 @@ inline std::unique_ptr<CommImage> NewImage(std::uint8_t fill = 0xFF)
     return img;
 }
 
+// A fast generator; the sanitizer build fills many whole images.
+class SplitMix {
+public:
+    explicit SplitMix(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t operator()()
+    {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+
+private:
+    std::uint64_t state_;
+};
+
 inline std::unique_ptr<CommImage> RandomImage(unsigned seed)
 {
     auto img = std::make_unique<CommImage>();
-    std::mt19937 rng(seed);
-    for (auto &b : *img)
-        b = static_cast<std::uint8_t>(rng());
+    SplitMix rng(seed);
+    std::uint64_t r = 0;
+    for (std::size_t i = 0; i < img->size(); ++i) {
+        if (i % 8 == 0)
+            r = rng();
+        (*img)[i] = static_cast<std::uint8_t>(r >> (8 * (i % 8)));
+    }
     return img;
 }
 
@@ -48,9 +68,9 @@ inline std::unique_ptr<CommImage> RandomImage(unsigned seed)
 inline std::unique_ptr<CommImage> MixedImage(unsigned seed)
 {
     auto img = std::make_unique<CommImage>();
-    std::mt19937 rng(seed);
+    SplitMix rng(seed);
     for (auto &b : *img) {
-        unsigned r = rng();
+        auto r = static_cast<unsigned>(rng());
         switch (r % 4) {
         case 0: b = 0xFF; break;
         case 1: b = 0x00; break;
@@ -73,11 +93,16 @@ inline Bytes BytesAt(const CommImage &img, std::size_t address, std::size_t n)
 inline void ExpectOnlyRegionChanged(const CommImage &before, const CommImage &after, std::size_t first,
                                     std::size_t last)
 {
-    for (std::size_t a = 0; a < kCommDataSize; ++a) {
-        if (a >= first && a <= last)
-            continue;
-        ASSERT_EQ(before[a], after[a]) << "address 0x" << std::hex << a;
-    }
+    auto firstDiff = [&](std::size_t from, std::size_t to) {
+        auto m = std::mismatch(before.begin() + static_cast<std::ptrdiff_t>(from),
+                               before.begin() + static_cast<std::ptrdiff_t>(to),
+                               after.begin() + static_cast<std::ptrdiff_t>(from));
+        return static_cast<std::size_t>(m.first - before.begin());
+    };
+    std::size_t below = firstDiff(0, first);
+    EXPECT_EQ(below, first) << "changed below the region at 0x" << std::hex << below;
+    std::size_t above = firstDiff(last + 1, kCommDataSize);
+    EXPECT_EQ(above, kCommDataSize) << "changed above the region at 0x" << std::hex << above;
 }
 
 // The text as the pages compare it: cut with GetTrimStr, blank-padded.
