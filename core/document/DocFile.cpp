@@ -7,6 +7,7 @@
 #include "core/text/CodePage.h"
 #include "core/text/TextUtil.h"
 #include "core/ui/UiServices.h"
+#include "core/versions/Versions.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -18,12 +19,6 @@ namespace fs = std::filesystem;
 std::string gTestDataFilePath;
 
 namespace {
-
-std::function<bool()> &versionCheck()
-{
-    static std::function<bool()> check;
-    return check;
-}
 
 constexpr std::size_t kTestDataLength = 32;
 constexpr std::size_t kNvdLength = 6;
@@ -355,11 +350,6 @@ std::string DocTitle(bool newDoc)
            std::string(StrFileName.cur()) + ":" + GetFileName(gDocFileName) + "]";
 }
 
-void SetDocVersionCheck(std::function<bool()> check)
-{
-    versionCheck() = std::move(check);
-}
-
 bool OpenDocFile()
 {
     const std::string path = gDocFileName;
@@ -380,8 +370,8 @@ bool OpenDocFile()
         Ui().message("Model Error!");
         return false;
     }
-    if (versionCheck() && !versionCheck()())
-        return false;
+    if (!CheckDocVersion())
+        return false; // another program version takes over
 
     NvdRecord nvd;
     ReadNvdInto(path, nvd);

@@ -7,7 +7,6 @@
 #include "core/model/Globals.h"
 
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -81,8 +80,3 @@ void LoadTestModeFlag();
 // The main window title for the current document. newDoc gives the form a
 // new document shows ("[KEL71:" in place of "[KEL7:").
 std::string DocTitle(bool newDoc = false);
-
-// The version check an open runs after the model check: true lets the open
-// go on; false means another program version takes over. The program's
-// start-up installs it; without one every open goes on.
-void SetDocVersionCheck(std::function<bool()> check);

@@ -10,6 +10,7 @@
 #include "core/platform/AppPaths.h"
 #include "core/platform/Ini.h"
 #include "core/ui/UiServices.h"
+#include "core/versions/Versions.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,7 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir / "prog");
         AppPaths::instance().setProgramDir(dir / "prog");
+        LoadVersionIni(); // none: this program's own pair is listed
         SetUiServices(&ui);
         gLanguage = 1;
         gTestMode = 0;

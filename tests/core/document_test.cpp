@@ -224,18 +224,33 @@ TEST_F(DocTest, ModelTextMayEndInNulsOrBlanks)
     EXPECT_TRUE(ui.messages.empty());
 }
 
-TEST_F(DocTest, VersionCheckCanStopTheOpen)
+TEST_F(DocTest, OtherProgramVersionCanTakeOverTheOpen)
 {
     ASSERT_TRUE(SaveDocFile());
     gDocHead.ZoneSel = 9;
+    // Only version V200 handles documents of firmware V100.
+    ASSERT_TRUE(WriteFileAtomic(dir / "Version.ini",
+                                "[Version]\nSoftVersionCount=1\nFirmVersionCount=1\n"
+                                "[Soft]\nVersion0=V200\n[Firm]\nFirm0=V200V100\n"));
+    fs::create_directories(dir / "V200");
+    ASSERT_TRUE(WriteFileAtomic(dir / "V200/kel7", "#!/bin/sh\n"));
+    fs::permissions(dir / "V200/kel7", fs::perms::owner_all);
+    int started = 0;
+    SetVersionHooks({"kel7", [&](const fs::path &) { return ++started, true; }});
+    LoadVersionIni();
+
     const Snapshot before = Snapshot::take();
-    SetDocVersionCheck([] { return false; });
+    ui.answers = {MsgResult::Yes};
     EXPECT_FALSE(OpenDocFile());
+    EXPECT_EQ(started, 1);
     EXPECT_TRUE(Snapshot::take() == before);
-    SetDocVersionCheck([] { return true; });
+    EXPECT_EQ(ui.pageOpens, 0);
+
+    ui.answers = {MsgResult::No};
     EXPECT_TRUE(OpenDocFile());
+    EXPECT_EQ(started, 1);
     EXPECT_EQ(gDocHead.ZoneSel, 0);
-    SetDocVersionCheck({});
+    SetVersionHooks({});
 }
 
 TEST_F(DocTest, ShortFileReadsMissingChannelsAsEmpty)
