@@ -20,6 +20,12 @@ std::string gTestDataFilePath;
 
 namespace {
 
+std::function<bool()> &versionCheck()
+{
+    static std::function<bool()> check;
+    return check;
+}
+
 constexpr std::size_t kTestDataLength = 32;
 constexpr std::size_t kNvdLength = 6;
 
@@ -350,6 +356,11 @@ std::string DocTitle(bool newDoc)
            std::string(StrFileName.cur()) + ":" + GetFileName(gDocFileName) + "]";
 }
 
+void SetDocVersionCheck(std::function<bool()> check)
+{
+    versionCheck() = std::move(check);
+}
+
 bool OpenDocFile()
 {
     const std::string path = gDocFileName;
@@ -370,7 +381,7 @@ bool OpenDocFile()
         Ui().message("Model Error!");
         return false;
     }
-    if (!CheckDocVersion())
+    if (!(versionCheck() ? versionCheck()() : CheckDocVersion()))
         return false; // another program version takes over
 
     NvdRecord nvd;

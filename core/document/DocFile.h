@@ -7,6 +7,7 @@
 #include "core/model/Globals.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -80,3 +81,8 @@ void LoadTestModeFlag();
 // The main window title for the current document. newDoc gives the form a
 // new document shows ("[KEL71:" in place of "[KEL7:").
 std::string DocTitle(bool newDoc = false);
+
+// The version check an open runs after the model check: true lets the open
+// go on, false means another program version takes over. Without one
+// installed, CheckDocVersion of the version list is used.
+void SetDocVersionCheck(std::function<bool()> check);
