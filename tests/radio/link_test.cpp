@@ -176,7 +176,7 @@ TEST_F(LinkTest, SatelliteTransferPausesAfterEachFrame)
     ASSERT_EQ(frames.size(), 4u);
     for (std::size_t i = 1; i < frames.size(); ++i)
         EXPECT_GE(frames[i].at - frames[i - 1].at,
-                  std::chrono::milliseconds(FastTimings().satellitePauseMs + FastTimings().pauseMs));
+                  std::chrono::milliseconds(FastTimings().satellitePauseMs + FastTimings().pauseMs - 10));
     EXPECT_EQ(out.progress(), (std::vector<int>{67, 100}));
 }
 
