@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QSignalBlocker>
 
 int FindComboIndex(const QComboBox *list, const QString &text)
 {
@@ -50,6 +51,23 @@ QString GetListTextByIndex(const QListWidget *list, int index)
     if (index < 0 || index >= list->count())
         index = 0;
     return list->item(index)->text();
+}
+
+void ReplaceComboItems(QComboBox *list, const QStringList &items)
+{
+    QSignalBlocker block(list);
+    list->clear();
+    list->addItems(items);
+    list->setCurrentIndex(-1);
+}
+
+void SetComboItem(QComboBox *list, int index, const QString &text)
+{
+    QSignalBlocker block(list);
+    if (index >= 0 && index < list->count())
+        list->setItemText(index, text);
+    else if (index == list->count())
+        list->addItem(text);
 }
 
 void MakeSafeEditable(QComboBox *list)

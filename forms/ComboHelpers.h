@@ -4,6 +4,7 @@
 // page uses them. Item texts compare exactly (case-sensitive).
 
 #include <QString>
+#include <QStringList>
 
 class QComboBox;
 class QListWidget;
@@ -27,6 +28,15 @@ QString GetComboListText(const QComboBox *list, int index);
 // GetComboListText for either kind of list.
 QString GetListTextByIndex(const QComboBox *list, int index);
 QString GetListTextByIndex(const QListWidget *list, int index);
+
+// Replaces the list's items without raising its signals and leaves no item
+// selected (index -1), as the old list did after filling: the next selection
+// always counts as a change.
+void ReplaceComboItems(QComboBox *list, const QStringList &items);
+
+// Item index := text, or appended when the list holds exactly index items;
+// other indices change nothing. No signals are raised.
+void SetComboItem(QComboBox *list, int index, const QString &text);
 
 // Makes an editable combo box safe: typed text is never added to the list
 // and never completed from it.

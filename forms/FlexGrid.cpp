@@ -167,6 +167,17 @@ void FlexGrid::setTextMatrix(int row, int col, const QString &text)
             itemAt(r, 0, true);
 }
 
+QString FlexGrid::TextArray(int index) const
+{
+    return index < 0 ? QString() : TextMatrix(index / Cols(), index % Cols());
+}
+
+void FlexGrid::setTextArray(int index, const QString &text)
+{
+    if (index >= 0)
+        setTextMatrix(index / Cols(), index % Cols(), text);
+}
+
 int FlexGrid::ColWidth(int col) const
 {
     if (col == 0)

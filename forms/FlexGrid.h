@@ -36,6 +36,9 @@ public:
     // Any cell, headers included; out of range reads "" and writes nothing.
     QString TextMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString &text);
+    // Cell (index / Cols(), index % Cols()): the old text array.
+    QString TextArray(int index) const;
+    void setTextArray(int index, const QString &text);
     // The current cell's text.
     QString Text() const { return TextMatrix(Row(), Col()); }
     void setText(const QString &text) { setTextMatrix(Row(), Col(), text); }

@@ -36,3 +36,10 @@ public:
 };
 
 inline const QString kMessageTitle = QStringLiteral("KEL7");
+
+// Messages::current().show(...), as pages call it.
+inline MsgResult MsgBox(const QString &text, MsgButtons buttons = MsgButtons::Ok,
+                        MsgIcon icon = MsgIcon::None)
+{
+    return Messages::current().show(text, buttons, icon);
+}

@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -59,6 +60,8 @@ private slots:
     void getComboListText_data();
     void getComboListText();
     void listWidgetByIndex();
+    void replaceItemsLeavesNothingSelected();
+    void setComboItemReplacesOrAppends();
     void safeEditableKeepsListAndDoesNotComplete();
     void hookedBoxIgnoresRightButton();
 };
@@ -152,6 +155,39 @@ void TstCombo::listWidgetByIndex()
     QCOMPARE(GetListTextByIndex(&l, 1), QString("b"));
     QCOMPARE(GetListTextByIndex(&l, 2), QString("a"));
     QCOMPARE(GetListTextByIndex(&l, -1), QString("a"));
+}
+
+void TstCombo::replaceItemsLeavesNothingSelected()
+{
+    QComboBox c;
+    c.addItems({"a", "b"});
+    c.setCurrentIndex(1);
+    QSignalSpy changed(&c, &QComboBox::currentIndexChanged);
+    ReplaceComboItems(&c, {"Low", "Middle", "High"});
+    QCOMPARE(c.count(), 3);
+    QCOMPARE(c.currentIndex(), -1);
+    QCOMPARE(changed.count(), 0);
+    // The next choice, item 0 included, is a change.
+    c.setCurrentIndex(0);
+    QCOMPARE(changed.count(), 1);
+}
+
+void TstCombo::setComboItemReplacesOrAppends()
+{
+    // Filling a list in the current language, twice, keeps its length.
+    QComboBox c;
+    QSignalSpy changed(&c, &QComboBox::currentIndexChanged);
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 4; ++i)
+            SetComboItem(&c, i, QString("DCS%1").arg(i));
+    QCOMPARE(c.count(), 4);
+    SetComboItem(&c, 0, "UNDCS");
+    SetComboItem(&c, 6, "gap"); // neither existing nor next: ignored
+    SetComboItem(&c, -1, "neg");
+    QCOMPARE(c.count(), 4);
+    QCOMPARE(c.itemText(0), QString("UNDCS"));
+    QCOMPARE(c.itemText(3), QString("DCS3"));
+    QCOMPARE(changed.count(), 0);
 }
 
 void TstCombo::safeEditableKeepsListAndDoesNotComplete()

@@ -88,6 +88,14 @@ void TstFlexGrid::indicesIncludeHeaders()
     QCOMPARE(g->rowCount(), 64);
     QCOMPARE(g->columnCount(), 11);
 
+    // The text array: element r * Cols + c.
+    QCOMPARE(g->TextArray(5 * 12 + 3), QString("Name"));
+    QCOMPARE(g->TextArray(3), QString("H3"));
+    g->setTextArray(2 * 12 + 1, "446.00000");
+    QCOMPARE(g->TextMatrix(2, 1), QString("446.00000"));
+    QCOMPARE(g->TextArray(-1), QString());
+    QCOMPARE(g->TextArray(65 * 12), QString());
+
     g->setCellForeColor(0, 1, QColor(0, 0, 155));
     QCOMPARE(g->CellForeColor(0, 1), QColor(0, 0, 155));
     QCOMPARE(g->CellForeColor(2, 2), QColor());

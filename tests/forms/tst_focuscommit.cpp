@@ -3,6 +3,7 @@
 #include "forms/CommitPage.h"
 #include "forms/FocusCommit.h"
 #include "forms/Filling.h"
+#include "forms/SelectAllOnFocus.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -67,6 +68,7 @@ private slots:
     void validateControlsCommitsFocusedControl();
     void commitAllPages();
     void fillingGuardNests();
+    void selectAllOnFocus();
 };
 
 void TstFocusCommit::tabRunsValidateThenLostFocus()
@@ -230,6 +232,31 @@ void TstFocusCommit::fillingGuardNests()
         QVERIFY(filling); // still inside the outer fill
     }
     QVERIFY(!filling);
+}
+
+void TstFocusCommit::selectAllOnFocus()
+{
+    Page p;
+    SelectAllOnFocus(p.b);
+    SelectAllOnFocus(p.b); // once is enough
+    showActive(&p);
+    p.b->setText("146.52000");
+    // From code and by keyboard: whole text selected.
+    p.b->setFocus();
+    QCOMPARE(p.b->selectedText(), QString("146.52000"));
+    QTest::keyClicks(p.b, "4");
+    QCOMPARE(p.b->text(), QString("4"));
+    p.a->setFocus();
+    p.b->setText("12345");
+    QTest::keyClick(p.a, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), p.b);
+    QCOMPARE(p.b->selectedText(), QString("12345"));
+    // A click places the cursor instead.
+    p.a->setFocus();
+    QTest::mouseClick(p.b, Qt::LeftButton, {}, QPoint(2, p.b->height() / 2));
+    QCOMPARE(QApplication::focusWidget(), p.b);
+    QVERIFY(!p.b->hasSelectedText());
+    QCOMPARE(p.b->cursorPosition(), 0);
 }
 
 QTEST_MAIN(TstFocusCommit)

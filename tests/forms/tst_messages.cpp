@@ -63,6 +63,12 @@ void TstMessages::scopeInstallsAndRestores()
         Messages::current().show("outer");
     }
     QCOMPARE(&Messages::current(), before);
+    {
+        Messages::Scope a(outer);
+        outer.answers = {MsgResult::Cancel};
+        QCOMPARE(MsgBox("via MsgBox", MsgButtons::OkCancel), MsgResult::Cancel);
+        outer.shown.removeLast();
+    }
     QCOMPARE(outer.texts(), QStringList({"outer"}));
     QCOMPARE(inner.texts(), QStringList({"inner"}));
 }
