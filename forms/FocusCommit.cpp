@@ -1,7 +1,57 @@
 #include "forms/FocusCommit.h"
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QWidget>
+
+namespace {
+
+// Eats one mouse click (press to release) of a widget: the click that tried
+// to take the focus from a control whose validate cancelled.
+class ClickEater : public QObject {
+public:
+    explicit ClickEater(QWidget *target) : QObject(target), target_(target)
+    {
+        target->installEventFilter(this);
+        // The press follows the focus change at once; without one, stop.
+        QTimer::singleShot(0, this, [this] {
+            if (!pressed_)
+                done();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            pressed_ = true;
+            return true;
+        case QEvent::MouseMove:
+            return pressed_;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton)
+                done();
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    void done()
+    {
+        target_->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QWidget *target_;
+    bool pressed_ = false;
+};
+
+} // namespace
 
 FocusCommit::FocusCommit(QWidget *page) : QObject(page), page_(page)
 {
@@ -41,7 +91,10 @@ void FocusCommit::focusChanged(QWidget *old, QWidget *now)
     Handlers *h = handlersFor(old);
     if (!h || handlersFor(now) == h)
         return; // not ours, or still inside the same control
-    run(*h, true);
+    const bool byMouse = QGuiApplication::mouseButtons() != Qt::NoButton;
+    QPointer<QWidget> target = now;
+    if (!run(*h, true) && byMouse && target)
+        new ClickEater(target); // a cancelled leave also cancels the click
 }
 
 bool FocusCommit::run(Handlers &h, bool keepFocusOnCancel)

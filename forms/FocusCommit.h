@@ -8,7 +8,9 @@
 // focus back into the control and skips lostFocus. Focus changes to popups
 // (a combo box's list, a menu), to other windows (a message box) and window
 // activation changes run nothing. A handler that moves the focus itself does
-// not start another round.
+// not start another round. When a mouse press moved the focus and validate
+// cancels, the press is swallowed too (a refused value does not let the
+// clicked button act).
 
 #include <QHash>
 #include <QObject>

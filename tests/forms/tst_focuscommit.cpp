@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -63,6 +64,7 @@ private slots:
     void tabRunsValidateThenLostFocus();
     void cancelKeepsFocus();
     void clickLeavesToo();
+    void cancelledClickDoesNotPressButton();
     void popupAndOtherWindowIgnored();
     void handlerMovingFocusStartsNoSecondRound();
     void validateControlsCommitsFocusedControl();
@@ -110,6 +112,27 @@ void TstFocusCommit::clickLeavesToo()
     QTest::mouseClick(p.c, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), p.c);
     QCOMPARE(p.log, QStringList({"validate a:7", "lost a:7"}));
+}
+
+void TstFocusCommit::cancelledClickDoesNotPressButton()
+{
+    Page p;
+    auto *ok = new QPushButton("OK", &p);
+    p.layout()->addWidget(ok);
+    int clicks = 0;
+    connect(ok, &QPushButton::clicked, [&] { ++clicks; });
+    showActive(&p);
+    p.a->setFocus();
+    QTest::keyClicks(p.a, "bad");
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCOMPARE(clicks, 0);
+    QCOMPARE(QApplication::focusWidget(), p.a);
+    QVERIFY(!ok->isDown());
+    // Mended: the next click leaves and presses.
+    p.a->setText("1");
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCOMPARE(clicks, 1);
+    QCOMPARE(p.log.last(), QString("lost a:1"));
 }
 
 void TstFocusCommit::popupAndOtherWindowIgnored()
