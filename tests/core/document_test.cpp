@@ -587,3 +587,29 @@ TEST_F(DocTest, HeaderOnlyFileLoadsTheHeader)
     EXPECT_EQ(gFreData[70].InUse, 0);
     EXPECT_EQ(gFreData[70].Power, 2);
 }
+
+TEST_F(DocTest, RandomFilesEitherOpenOrAreRefused)
+{
+    std::mt19937 rng(99);
+    const std::size_t sizes[] = {0, 1, 10137, 10138, 10138 + 87, 10138 * 7 + 300, kDocFileLength,
+                                 kDocFileLength + 5000};
+    for (std::size_t size : sizes) {
+        SCOPED_TRACE(size);
+        std::string b(size, '\0');
+        for (char &c : b)
+            c = static_cast<char>(rng() & 0xFF);
+        if (size >= 7)
+            b.replace(2, 5, std::string("KEL7\0", 5));
+        ASSERT_TRUE(WriteFileAtomic(path("random.dat"), b));
+        gDocFileName = path("random.dat");
+        ui.messages.clear();
+        const bool opened = OpenDocFile();
+        EXPECT_EQ(opened, size >= 10138);
+        EXPECT_EQ(ui.messages.empty(), opened);
+        if (opened) {
+            EXPECT_FALSE(IsDocModified());
+            ASSERT_TRUE(SaveDocFile());
+            EXPECT_EQ(fs::file_size(gDocFileName), kDocFileLength);
+        }
+    }
+}
