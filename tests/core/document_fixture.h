@@ -71,6 +71,20 @@ protected:
     }
     void TearDown() override
     {
+        // Leave a clean document behind for the tests that follow.
+        gDocHead = DocHeadRecord{};
+        gFileDocHead = DocHeadRecord{};
+        gFreData = ChannelTable{};
+        gFileFreData = ChannelTable{};
+        gNvdData = gFileNvdData = NvdRecord{};
+        gTestData = gTestDataDoc = TestValues{};
+        gTestMode = 0;
+        gLanguage = 1;
+        gDocFileName = "new.dat";
+        gIsNewDoc = 1;
+        gPCModel = "KEL7";
+        gAreaCode = 0;
+        ApplyBandMode();
         SetUiServices(nullptr);
         AppPaths::instance().setProgramDir({});
         fs::remove_all(dir);
