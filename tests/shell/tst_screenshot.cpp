@@ -1,0 +1,39 @@
+// Draws the main window offscreen and writes build/screenshots/main-window.png
+// so the window can be looked at.
+
+#include "ShellFixture.h"
+
+#include "shell/MainWindow.h"
+
+#include <QDir>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPixmap>
+
+class tst_Screenshot : public QObject {
+    Q_OBJECT
+private slots:
+    void mainWindow()
+    {
+        ShellFixture fx;
+        frmMain win;
+        win.showMain();
+        QVERIFY(QTest::qWaitForWindowExposed(&win));
+        if (QMdiSubWindow *sub = win.mdiArea()->subWindowList().value(0))
+            sub->resize(win.mdiArea()->width() * 3 / 4, win.mdiArea()->height() * 3 / 4);
+        QTest::qWait(50);
+        const QPixmap shot = win.grab();
+        QVERIFY(!shot.isNull());
+        const QString dir = QStringLiteral(KEL7_BIN_DIR "/../screenshots");
+        QVERIFY(QDir().mkpath(dir));
+        const QString file = dir + QStringLiteral("/main-window.png");
+        QVERIFY(shot.save(file));
+        QImage back(file);
+        QCOMPARE(back.size(), shot.size());
+        QVERIFY(back.width() > 600 && back.height() > 400);
+    }
+};
+
+QTEST_MAIN(tst_Screenshot)
+#include "tst_screenshot.moc"
