@@ -23,6 +23,7 @@
 #include "shell/NewDoc.h"
 #include "shell/RadioCommands.h"
 #include "shell/ShellUi.h"
+#include "shell/SplashPicture.h"
 #include "core/startup/Startup.h"
 
 #include <QApplication>
@@ -187,6 +188,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setAttribute(Qt::WA_DeleteOnClose, false);
+    QApplication::setWindowIcon(ProgramIcon());
     gMainForm = this;
     ui_ = std::make_unique<ShellUi>(this);
     SetUiServices(ui_.get());

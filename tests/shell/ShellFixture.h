@@ -7,6 +7,7 @@
 #include "core/lang/LangText.h"
 #include "core/model/Globals.h"
 #include "core/platform/AppPaths.h"
+#include "core/startup/Startup.h"
 #include "forms/FileChooser.h"
 #include "forms/Messages.h"
 #include "forms/TestFileChooser.h"
@@ -64,6 +65,7 @@ struct ShellFixture {
         gFakeChannelPagesCreated = 0;
         gTestMode = 0;
         gGpsOption = 0;
+        InitLanguageAndModel();
         InitLanguage(1);
     }
     ~ShellFixture()
