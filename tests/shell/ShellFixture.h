@@ -8,6 +8,7 @@
 #include "core/model/Globals.h"
 #include "core/platform/AppPaths.h"
 #include "core/startup/Startup.h"
+#include "core/versions/Versions.h"
 #include "forms/FileChooser.h"
 #include "forms/Messages.h"
 #include "forms/TestFileChooser.h"
@@ -43,7 +44,10 @@ inline QWidget *NewFakeChannelPage(QWidget *parent)
 }
 
 struct ShellFixture {
-    QTemporaryDir programDir;
+    // The program folder is "bin" inside it, so Version.ini is looked for
+    // in a folder of the test's own.
+    QTemporaryDir root;
+    QDir programDir{root.filePath(QStringLiteral("bin"))};
     QTemporaryDir userDir;
     TestMessages messages;
     TestFileChooser files;
@@ -53,12 +57,13 @@ struct ShellFixture {
     {
         QStandardPaths::setTestModeEnabled(true);
         QApplication::setQuitOnLastWindowClosed(false);
-        QDir(programDir.path()).mkpath(QStringLiteral("language"));
+        programDir.mkpath(QStringLiteral("language"));
         const QDir bin(QStringLiteral(KEL7_BIN_DIR "/language"));
         for (const QString &f : bin.entryList({QStringLiteral("*.ini")}, QDir::Files))
             QFile::copy(bin.filePath(f), programDir.filePath(QStringLiteral("language/") + f));
-        AppPaths::instance().setProgramDir(programDir.path().toStdString());
+        AppPaths::instance().setProgramDir(programDir.absolutePath().toStdString());
         AppPaths::instance().setUserDataDir(userDir.path().toStdString());
+        LoadVersionIni();
         Messages::setCurrent(&messages);
         FileChooser::setCurrent(&files);
         PageRegistry::add(QStringLiteral("frmCommChInfo"), NewFakeChannelPage);
@@ -74,7 +79,7 @@ struct ShellFixture {
         FileChooser::setCurrent(nullptr);
         PageRegistry::remove(QStringLiteral("frmCommChInfo"));
     }
-    QString path(const QString &name) const { return programDir.filePath(name); }
+    QString path(const QString &name) const { return programDir.absoluteFilePath(name); }
 };
 
 // Runs f on the next modal window (a dialog opened by the action that

@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(gDocFileName, std::string("new.dat"));
         QCOMPARE(gIsNewDoc, 1);
         QVERIFY(!QFile::exists(fx->path("new.dat")));
-        QVERIFY(QDir(fx->programDir.path()).entryList({"*.dat"}).isEmpty());
+        QVERIFY(fx->programDir.entryList({"*.dat"}).isEmpty());
 
         const QString path = fx->path("c.dat");
         fx->files.answers = {path};
@@ -210,7 +210,7 @@ private slots:
         QCOMPARE(fx->files.asked[0].request.fileName, path);
         QCOMPARE(QString::fromStdString(gDocFileName), path);
         QVERIFY(modified());
-        QCOMPARE(QDir(fx->programDir.path()).entryList({"*.dat"}), QStringList{"a.dat"});
+        QCOMPARE(fx->programDir.entryList({"*.dat"}), QStringList{"a.dat"});
 
         const QString other = saveAs("d.dat");
         QVERIFY(!other.isEmpty());
@@ -240,7 +240,9 @@ private slots:
         QCOMPARE(channelPage(), page);
 
         fx->files.answers = {path};
+        fx->messages.clear();
         toolbar("打开");
+        QVERIFY(fx->messages.shown.isEmpty());
         QCOMPARE(QString::fromStdString(gDocFileName), path);
         QCOMPARE(gFreData[1].Name.trimmed(), std::string("SAVED"));
         QCOMPARE(gIsNewDoc, 0);
