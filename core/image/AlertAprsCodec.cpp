@@ -41,14 +41,7 @@ void putCall(FieldWriter &w, std::size_t address, const FixedText<6> &call, cons
 // Bytes up to the first 0x00 or 0xFF; blanks come back as blanks.
 void getCall(const CommImage &image, std::size_t address, FixedText<6> &call)
 {
-    std::string text;
-    for (std::size_t j = 0; j < kCallBytes; ++j) {
-        std::uint8_t b = image[address + j];
-        if (b == 0x00 || b == 0xFF)
-            break;
-        text.push_back(static_cast<char>(b));
-    }
-    call.setBytes(text, ' ');
+    call.setBytes(RawCommBytes(image, address, kCallBytes), ' ');
 }
 
 } // namespace
@@ -64,8 +57,7 @@ void SetCommDataByAlert(CommImage &image, const VbArray<AlertRec, 0, 9> &alerts,
         const AlertRec &r = rows[i];
         std::size_t a = kAlertRows + kAlertRowBytes * static_cast<std::size_t>(i);
         w.setEntry(i + 1);
-        if (w.flag(r.AlertOn, "AlertOn"))
-            SetBitmapItem(image, kAlertBitmap, i + 1, r.AlertOn == 1);
+        w.bitmapFlag(kAlertBitmap, i + 1, r.AlertOn, "AlertOn");
         image[a + 0] = r.AlertOpt7;
         image[a + 1] = r.AlertOpt8;
         w.byte(a + 2, r.AlertOpt6, "AlertOpt6", 1);
@@ -85,7 +77,6 @@ void GetCommDataByAlert(const CommImage &image, VbArray<AlertRec, 0, 9> &alerts)
     VbArray<AlertRec, 0, 9> rows;
     // A byte stored as value + 1 reads 0x00 as 0.
     auto minusOne = [](std::uint8_t b) { return b == 0 ? Byte{0} : static_cast<Byte>(b - 1); };
-    auto orZero = [](std::uint8_t b) { return b == 0xFF ? Byte{0} : Byte{b}; };
     for (int i = 0; i < 10; ++i) {
         AlertRec &r = rows[i];
         std::size_t a = kAlertRows + kAlertRowBytes * static_cast<std::size_t>(i);
@@ -98,8 +89,8 @@ void GetCommDataByAlert(const CommImage &image, VbArray<AlertRec, 0, 9> &alerts)
         r.Entry = image[a + 5];
         r.AlertOpt2 = image[a + 6];
         r.SigType = image[a + 7];
-        r.Channel = orZero(image[a + 14]);
-        r.Zone = orZero(image[a + 15]);
+        r.Channel = ByteOrZero(image[a + 14]);
+        r.Zone = ByteOrZero(image[a + 15]);
     }
     alerts = rows;
 }

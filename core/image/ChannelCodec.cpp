@@ -1,8 +1,8 @@
 // Channels, VFOs, the in-use bitmap and the zone area.
 
 #include "core/freq/Freq.h"
-#include "core/image/CodecUtil.h"
 #include "core/image/Codecs.h"
+#include "core/image/FieldWriter.h"
 #include "core/image/ImageLayout.h"
 #include "core/image/ImageText.h"
 #include "core/text/TextUtil.h"
@@ -15,31 +15,6 @@ namespace {
 std::size_t slotAddress(int record)
 {
     return record <= kChannelCount ? ChannelAddress(record) : kVfoAAddress + 48 * static_cast<std::size_t>(record - kVfoA);
-}
-
-// A channel frequency in 10 Hz units; nullopt for "none" ("FFFFFFFF" or
-// empty), which is written as four 0xFF.
-struct Freq {
-    bool ok = true;
-    std::optional<long> units;
-};
-
-Freq channelFreq(const FixedText<9> &field, std::string_view name, ProblemSink &sink)
-{
-    std::string text = field.trimmedBytes();
-    if (text.empty() || text == "FFFFFFFF")
-        return {};
-    auto units = FreqTextTo10Hz(text);
-    if (!units || *units > 99999999) {
-        sink.add(name, decodeText(text));
-        return {false, std::nullopt};
-    }
-    return {true, units};
-}
-
-void putFreq(CommImage &image, std::size_t address, const std::optional<long> &units)
-{
-    PutBcd32(image, address, units ? ValueToBcd(static_cast<std::uint32_t>(*units)) : 0xFFFFFFFFu);
 }
 
 // "000.00000" of four BCD bytes, nullopt when they are not decimal digits.
@@ -57,49 +32,49 @@ void SetCommDataOneChannel(CommImage &image, const FreDataRecord &r, std::size_t
                            ImageProblems &problems)
 {
     CheckImageRange(address, kChannelSlotSize);
-    ProblemSink sink(problems, "Channel", entry);
-    Freq rx = channelFreq(r.RxFre, "RxFre", sink);
-    Freq tx = channelFreq(r.TxFre, "TxFre", sink);
+    FieldWriter w(image, problems, "Channel", entry);
+    auto rx = w.freqUnits(r.RxFre.trimmedBytes(), "RxFre");
+    auto tx = w.freqUnits(r.TxFre.trimmedBytes(), "TxFre");
 
     int direction = 0;
     long offset = 0;
-    if (rx.units && tx.units) {
-        direction = *rx.units > *tx.units ? 2 : *rx.units != *tx.units ? 1 : 0;
-        offset = std::labs(*rx.units - *tx.units);
+    if (rx && tx) {
+        direction = *rx > *tx ? 2 : *rx != *tx ? 1 : 0;
+        offset = std::labs(*rx - *tx);
     }
-    putFreq(image, address + 0, rx.units);
-    putFreq(image, address + 4, tx.units);
-    PutWord16(image, address + 8, sink.word("RxTone", r.RxTone));
-    PutWord16(image, address + 10, sink.word("TxTone", r.TxTone));
+    PutFreqUnits(image, address + 0, rx);
+    PutFreqUnits(image, address + 4, tx);
+    w.word(address + 8, r.RxTone, "RxTone");
+    w.word(address + 10, r.TxTone, "TxTone");
     PutBcd32(image, address + 12, ValueToBcd(static_cast<std::uint32_t>(offset)));
 
-    image[address + 16] = static_cast<std::uint8_t>(
-        sink.bits("TalkAround", r.TalkAround, 1) | sink.bits("Reverse", r.Reverse, 1) << 1 | direction << 2
-        | sink.bits("Power", r.Power, 2) << 4 | (r.Spacing != 0 ? 2 : 0) << 6);
-    image[address + 17] = static_cast<std::uint8_t>(sink.bits("OptSignal", r.OptSignal, 3) << 5
-                                                    | sink.bits("NR", r.NR, 5));
-    image[address + 18] = static_cast<std::uint8_t>(sink.bits("FiveTonePttId", r.FiveTonePttId, 2) << 6
-                                                    | sink.bits("DtmfPttId", r.DtmfPttId, 2) << 4
-                                                    | sink.bits("SquelchMode", r.SquelchMode, 4));
-    image[address + 19] = static_cast<std::uint8_t>(sink.bits("TxDisable", r.TxDisable, 1) << 7
-                                                    | sink.bits("Call1", r.Call1, 2) << 5);
-    image[address + 20] = static_cast<std::uint8_t>(sink.bits("Compander", r.Compander, 3) << 5
-                                                    | sink.bits("Scramble", r.Scramble, 4) << 1);
+    w.bits(address + 16, {{r.TalkAround, 0, 1, "TalkAround"},
+                          {r.Reverse, 1, 1, "Reverse"},
+                          {direction, 2, 2, "Direction"},
+                          {r.Power, 4, 2, "Power"},
+                          {r.Spacing != 0 ? 2 : 0, 6, 2, "Spacing"}});
+    w.bits(address + 17, {{r.OptSignal, 5, 3, "OptSignal"}, {r.NR, 0, 5, "NR"}});
+    w.bits(address + 18, {{r.FiveTonePttId, 6, 2, "FiveTonePttId"},
+                          {r.DtmfPttId, 4, 2, "DtmfPttId"},
+                          {r.SquelchMode, 0, 4, "SquelchMode"}});
+    w.bits(address + 19, {{r.TxDisable, 7, 1, "TxDisable"}, {r.Call1, 5, 2, "Call1"}});
+    w.bits(address + 20, {{r.Compander, 5, 3, "Compander"}, {r.Scramble, 1, 4, "Scramble"}});
     // A 16-bit field: its bit pattern, so every value read back writes again.
     PutWord16(image, address + 21, static_cast<std::uint16_t>(r.ScrambleFreq));
-    image[address + 24] = sink.byte("Call2", r.Call2);
+    w.byte(address + 24, r.Call2, "Call2");
     for (int i = 0; i <= 3; ++i)
-        image[address + 25 + static_cast<std::size_t>(i)] = sink.byte("SigCode", r.SigCode[i]);
-    image[address + 29] = sink.byte("VfoStep", r.VfoStep);
+        w.byte(address + 25 + static_cast<std::size_t>(i), r.SigCode[i], "SigCode");
+    w.byte(address + 29, r.VfoStep, "VfoStep");
     StrToCommBytes(image, address + 32, r.Name.trimmedBytes(), 16);
 }
 
 void SetCommDataByChannel(CommImage &image, const ChannelTable &channels, ImageProblems &problems)
 {
+    FieldWriter w(image, problems, "Channel");
     for (int i = 1; i <= kRecordCount; ++i) {
         const FreDataRecord &r = channels[i];
-        if (r.InUse != 0 && r.InUse != 1)
-            ProblemSink(problems, "Channel", i).add("InUse", IntToStr(r.InUse));
+        w.setEntry(i);
+        w.flag(r.InUse, "InUse");
         bool inUse = r.InUse > 0;
         if (i <= kChannelCount)
             SetBitmapItem(image, kInUseBitmapAddress, i, inUse);

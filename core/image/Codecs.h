@@ -7,9 +7,10 @@
 //   scratch image for ValidateForWrite) and only inside their own region.
 //   They read the document records they are given. Whatever cannot be
 //   encoded exactly (a value that does not fit its byte, a code longer than
-//   its slot, a frequency that is not a number) is added to `problems` and
-//   the field is left as the encoder would leave it empty; nothing spills
-//   into the next field and nothing throws.
+//   its slot, a frequency that is not a number) is added to `problems`
+//   (FieldWriter) and its bytes are left as they were (a packed byte as a
+//   whole); a frequency is written as none and a DTMF code or own ID empty.
+//   Nothing spills into the next field and nothing throws.
 // - Decoders are total: any byte pattern decodes (erased 0xFF fields read as
 //   0 or empty). They read only the image and write only the scratch records
 //   they are given; GetAllCommData commits the scratch records as a whole

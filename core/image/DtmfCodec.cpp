@@ -117,8 +117,7 @@ void SetCommDataByDTMF(CommImage &image, const DtmfSettings &dtmf, ImageProblems
         const DtmfCode &m = d.Codes[i];
         w.setEntry(i + 1);
         putCode(w, kMemories + kCodeBytes * static_cast<std::size_t>(i), m.Code, m.Len, "Codes");
-        if (w.flag(m.Used, "Codes.Used"))
-            SetBitmapItem(image, kBitmap, i + 1, m.Used == 1);
+        w.bitmapFlag(kBitmap, i + 1, m.Used, "Codes.Used");
     }
 }
 

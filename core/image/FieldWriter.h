@@ -1,8 +1,10 @@
 #pragma once
 
-// Range-checked writes for the signalling encoders: a value that does not
-// fit its bytes is reported as a problem and its bytes are left untouched.
+// Range-checked writes for the encoders: a value that does not fit its
+// bytes is reported as a problem and its bytes are left as they were (a
+// packed byte as a whole).
 
+#include "core/freq/Freq.h"
 #include "core/image/Codecs.h"
 #include "core/image/ImageText.h"
 #include "core/platform/VbNumber.h"
@@ -10,13 +12,21 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
+// Readable form of code-page bytes for a problem report.
+inline std::string ProblemText(std::string_view bytes)
+{
+    return decodeText(bytes);
+}
+
 class FieldWriter {
 public:
-    FieldWriter(CommImage &image, ImageProblems &problems, std::string page)
-        : image_(image), problems_(problems), page_(std::move(page))
+    FieldWriter(CommImage &image, ImageProblems &problems, std::string page, int entry = 0)
+        : image_(image), problems_(problems), page_(std::move(page)), entry_(entry)
     {
     }
 
@@ -63,6 +73,58 @@ public:
         return false;
     }
 
+    // A 0/1 flag as item of a bitmap (a cleared bit means set).
+    bool bitmapFlag(std::size_t base, int item, long long value, std::string_view field)
+    {
+        if (!flag(value, field))
+            return false;
+        SetBitmapItem(image_, base, item, value == 1);
+        return true;
+    }
+
+    // One field of a packed byte: width bits from bit shift up.
+    struct Bits {
+        long long value;
+        int shift;
+        int width;
+        std::string_view field;
+    };
+
+    // A byte of packed fields (bits not named are 0). Every field that does
+    // not fit is reported; the byte is written only when all fit.
+    bool bits(std::size_t address, std::initializer_list<Bits> fields)
+    {
+        bool ok = true;
+        unsigned packed = 0;
+        for (const Bits &f : fields) {
+            if (f.value < 0 || f.value >= (1LL << f.width)) {
+                problem(f.field, IntToStr(f.value));
+                ok = false;
+            } else {
+                packed |= static_cast<unsigned>(f.value) << f.shift;
+            }
+        }
+        if (!ok)
+            return false;
+        CheckImageRange(address, 1);
+        image_[address] = static_cast<std::uint8_t>(packed);
+        return true;
+    }
+
+    // A frequency text in 10 Hz units; nullopt for none ("FFFFFFFF" or
+    // empty) and for a text that is not a frequency, which is reported.
+    std::optional<long> freqUnits(const std::string &text, std::string_view field)
+    {
+        if (text.empty() || text == "FFFFFFFF")
+            return std::nullopt;
+        auto units = FreqTextTo10Hz(text);
+        if (!units || *units > 99999999) {
+            problem(field, ProblemText(text));
+            return std::nullopt;
+        }
+        return units;
+    }
+
 private:
     CommImage &image_;
     ImageProblems &problems_;
@@ -70,16 +132,10 @@ private:
     int entry_ = 0;
 };
 
-// Value of a hexadecimal digit character, -1 when it is none.
-inline int HexDigitValue(char c)
+// A frequency as eight BCD digits of its 10 Hz units; four 0xFF for none.
+inline void PutFreqUnits(CommImage &image, std::size_t address, const std::optional<long> &units)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
+    PutBcd32(image, address, units ? ValueToBcd(static_cast<std::uint32_t>(*units)) : 0xFFFFFFFFu);
 }
 
 // True when every character of the code-page bytes takes one byte.
@@ -93,10 +149,4 @@ inline bool IsSingleByteText(std::string_view bytes)
             return false;
     }
     return true;
-}
-
-// Readable form of code-page bytes for a problem report.
-inline std::string ProblemText(std::string_view bytes)
-{
-    return decodeText(bytes);
 }

@@ -118,15 +118,9 @@ void getPackedCode(const CommImage &image, std::size_t address, ToneCodeRec &cod
 // the end when such a byte ends the text.
 std::string byteText(const CommImage &image, std::size_t address, std::size_t count)
 {
-    std::string text;
-    for (std::size_t i = 0; i < count; ++i) {
-        std::uint8_t b = image[address + i];
-        if (b == 0x00 || b == 0xFF) {
-            text.push_back('\0');
-            break;
-        }
-        text.push_back(static_cast<char>(b));
-    }
+    std::string text = RawCommBytes(image, address, count);
+    if (text.size() < count)
+        text.push_back('\0');
     return text;
 }
 
@@ -155,8 +149,7 @@ void SetCommDataBy5Tone(CommImage &image, const FiveToneSet &fiveTone, ImageProb
         const ToneCodeRec &e = f.List[k];
         std::size_t a = listAddress(k);
         w.setEntry(k);
-        if (w.flag(e.InUse, "List.InUse"))
-            SetBitmapItem(image, kBitmap, k, e.InUse == 1);
+        w.bitmapFlag(kBitmap, k, e.InUse, "List.InUse");
         putPackedCode(w, a, e, kListTones, "List");
         image[a + 23] = e.Aux;
         putByteText(w, a + 24, e.Name.trimmedBytes(), kNameBytes, "List.Name");
@@ -280,10 +273,9 @@ void GetCommDataBy5Tone(const CommImage &image, FiveToneSet &fiveTone)
     for (int i = 1; i <= 8; ++i) {
         InfoCodeRec &info = f.Info[i];
         std::size_t a = infoAddress(i);
-        auto orZero = [](std::uint8_t b) { return b == 0xFF ? Byte{0} : Byte{b}; };
-        info.Func = orZero(image[a]);
-        info.SubFunc = orZero(image[a + 1]);
-        info.CodeLen = orZero(image[a + 2]);
+        info.Func = ByteOrZero(image[a]);
+        info.SubFunc = ByteOrZero(image[a + 1]);
+        info.CodeLen = ByteOrZero(image[a + 2]);
         int len = std::min<int>(info.CodeLen, kInfoTones);
         std::string tones;
         for (int t = 0; t < len; ++t) {

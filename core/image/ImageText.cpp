@@ -47,7 +47,7 @@ void SetNameBytes(CommImage &image, std::size_t address, std::string_view text, 
     putText(image, address, text, count, 0xFF);
 }
 
-std::string CommBytesToStr(const CommImage &image, std::size_t address, std::size_t count)
+std::string RawCommBytes(const CommImage &image, std::size_t address, std::size_t count)
 {
     CheckImageRange(address, count);
     std::string bytes;
@@ -57,7 +57,12 @@ std::string CommBytesToStr(const CommImage &image, std::size_t address, std::siz
             break;
         bytes.push_back(static_cast<char>(b));
     }
-    std::string out = GetTrimStr(bytes);
+    return bytes;
+}
+
+std::string CommBytesToStr(const CommImage &image, std::size_t address, std::size_t count)
+{
+    std::string out = GetTrimStr(RawCommBytes(image, address, count));
     out.push_back('\0');
     return out;
 }
@@ -141,6 +146,17 @@ std::string ByteToHex2(std::uint8_t value)
 bool IsValidNibble(std::uint8_t value)
 {
     return value <= 15;
+}
+
+int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
 }
 
 void PutWord16(CommImage &image, std::size_t address, std::uint16_t value)

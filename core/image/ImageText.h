@@ -22,8 +22,9 @@ void CheckImageRange(std::size_t address, std::size_t count);
 void StrToCommBytes(CommImage &image, std::size_t address, std::string_view text, std::size_t count);
 // The same, padded with 0xFF.
 void SetNameBytes(CommImage &image, std::size_t address, std::string_view text, std::size_t count);
-// Reads at most count bytes up to the first 0x00 or 0xFF, cuts with
-// GetTrimStr and appends one NUL.
+// The bytes up to the first 0x00 or 0xFF, at most count, as they are.
+std::string RawCommBytes(const CommImage &image, std::size_t address, std::size_t count);
+// RawCommBytes cut with GetTrimStr, with one NUL appended.
 std::string CommBytesToStr(const CommImage &image, std::size_t address, std::size_t count);
 
 // Stores a text read by CommBytesToStr into a field: cut at a whole
@@ -57,6 +58,8 @@ std::string BcdBytesToHex8(const CommImage &image, std::size_t address);
 std::string ByteToHex2(std::uint8_t value);
 // True for 0..15.
 bool IsValidNibble(std::uint8_t value);
+// Value of a hexadecimal digit character, -1 when it is none.
+int HexDigitValue(char c);
 
 // 16-bit values, high byte first.
 void PutWord16(CommImage &image, std::size_t address, std::uint16_t value);
@@ -69,6 +72,12 @@ std::uint16_t GetWord16Le(const CommImage &image, std::size_t address);
 // cleared bit means the item is set.
 void SetBitmapItem(CommImage &image, std::size_t base, int item, bool set);
 bool IsBitmapItemSet(const CommImage &image, std::size_t base, int item);
+
+// An erased byte (0xFF) reads as 0.
+inline std::uint8_t ByteOrZero(std::uint8_t value)
+{
+    return value == 0xFF ? 0 : value;
+}
 
 // Fills count bytes from address with value.
 void FillImage(CommImage &image, std::size_t address, std::size_t count, std::uint8_t value);

@@ -70,27 +70,15 @@ void SetCommDataByMDC(CommImage &image, const MdcSet &mdc, ImageProblems &proble
     for (int i = 0; i < 5; ++i) {
         const MdcPttIdMapEntry &e = m.PttIdMap[i];
         w.setEntry(i + 1);
-        bool ok = true;
-        if (e.List > 15) {
-            w.problem("PttIdMap.List", IntToStr(e.List));
-            ok = false;
-        }
-        if (e.PttId > 15) {
-            w.problem("PttIdMap.PttId", IntToStr(e.PttId));
-            ok = false;
-        }
-        if (ok)
-            image[kPttIdMap + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(e.List * 16 + e.PttId);
+        w.bits(kPttIdMap + static_cast<std::size_t>(i),
+               {{e.List, 4, 4, "PttIdMap.List"}, {e.PttId, 0, 4, "PttIdMap.PttId"}});
     }
 
     for (int r = 0; r < 5; ++r) {
         const MdcParamRow &p = m.Grid1[r];
         std::size_t a = kParamRows + kRowBytes * static_cast<std::size_t>(r);
         w.setEntry(r + 1);
-        bool f7 = w.flag(p.Flag7, "Grid1.Flag7");
-        bool f6 = w.flag(p.Flag6, "Grid1.Flag6");
-        if (f7 && f6)
-            image[a] = static_cast<std::uint8_t>(p.Flag7 * 128 + p.Flag6 * 64);
+        w.bits(a, {{p.Flag7, 7, 1, "Grid1.Flag7"}, {p.Flag6, 6, 1, "Grid1.Flag6"}});
         putPackedId(w, a + 1, p.Id, "Grid1.Id");
         w.byte(a + 3, p.Sel1, "Grid1.Sel1");
         w.byte(a + 4, p.Sel2, "Grid1.Sel2");
@@ -105,20 +93,12 @@ void SetCommDataByMDC(CommImage &image, const MdcSet &mdc, ImageProblems &proble
         w.setEntry(r + 1);
         w.word(a, p.Value1, "Grid2.Value1");
         w.word(a + 2, p.Value2, "Grid2.Value2");
-        const struct { Integer value; int bit; const char *field; } flags[] = {
-            {p.Flag7, 7, "Grid2.Flag7"}, {p.Flag6, 6, "Grid2.Flag6"}, {p.Flag5, 5, "Grid2.Flag5"},
-            {p.Flag4, 4, "Grid2.Flag4"}, {p.Flag3, 3, "Grid2.Flag3"}, {p.Flag2, 2, "Grid2.Flag2"},
-        };
-        bool ok = true;
-        unsigned bits = 0;
-        for (const auto &f : flags) {
-            if (!w.flag(f.value, f.field))
-                ok = false;
-            else if (f.value == 1)
-                bits |= 1u << f.bit;
-        }
-        if (ok)
-            image[a + 4] = static_cast<std::uint8_t>(bits);
+        w.bits(a + 4, {{p.Flag7, 7, 1, "Grid2.Flag7"},
+                       {p.Flag6, 6, 1, "Grid2.Flag6"},
+                       {p.Flag5, 5, 1, "Grid2.Flag5"},
+                       {p.Flag4, 4, 1, "Grid2.Flag4"},
+                       {p.Flag3, 3, 1, "Grid2.Flag3"},
+                       {p.Flag2, 2, 1, "Grid2.Flag2"}});
         image[a + 5] = 0x0A;
         image[a + 6] = 0x00;
         image[a + 7] = 0x20;
@@ -129,8 +109,7 @@ void SetCommDataByMDC(CommImage &image, const MdcSet &mdc, ImageProblems &proble
         const MdcIdEntry &e = m.Ids[i];
         std::size_t a = kIds + kIdBytes * static_cast<std::size_t>(i);
         w.setEntry(i + 1);
-        if (w.flag(e.InUse, "Ids.InUse"))
-            SetBitmapItem(image, kBitmap, i + 1, e.InUse == 1);
+        w.bitmapFlag(kBitmap, i + 1, e.InUse, "Ids.InUse");
         putPackedId(w, a, e.Id, "Ids.Id");
         w.byte(a + 2, e.Tone, "Ids.Tone");
         StrToCommBytes(image, a + 4, e.Name.trimmedBytes(), kNameBytes);

@@ -1,8 +1,8 @@
 // Optional features, keys, passwords, power-on text, FM channels and scan.
 
 #include "core/freq/Freq.h"
-#include "core/image/CodecUtil.h"
 #include "core/image/Codecs.h"
+#include "core/image/FieldWriter.h"
 #include "core/image/ImageLayout.h"
 #include "core/image/ImageText.h"
 #include "core/text/TextUtil.h"
@@ -19,19 +19,6 @@ constexpr std::size_t kProgramPassword = 0xC9C8;
 constexpr std::size_t kPowerOnText = 0xC9D0;
 constexpr std::size_t kFmBase = 0xC9F0;
 constexpr std::size_t kKeyBase = 0xC9B0;
-
-// Bytes up to the first 0x00 or 0xFF, at most count.
-std::string rawText(const CommImage &image, std::size_t address, std::size_t count)
-{
-    std::string s;
-    for (std::size_t i = 0; i < count; ++i) {
-        std::uint8_t b = image[address + i];
-        if (b == 0x00 || b == 0xFF)
-            break;
-        s.push_back(static_cast<char>(b));
-    }
-    return s;
-}
 
 // Shortest decimal text of a value in 10 Hz units: 14550000 is "145.5".
 std::string shortFreqText(std::uint32_t units)
@@ -53,54 +40,60 @@ void SetCommDataByOpt(CommImage &image, OptionRec &option, const VbArray<FMChann
 {
     CheckImageRange(kOptionsAddress, kOptionsEnd - kOptionsAddress + 1);
     OptFeatures &o = option.Opt;
-    ProblemSink sink(problems, "Option");
-    auto put = [&](std::size_t address, std::uint8_t value) { image[address] = value; };
+    FieldWriter w(image, problems, "Option");
 
-    put(0xC980, sink.byte("WorkModeA", o.WorkModeA));
-    put(0xC981, sink.byte("WorkModeB", o.WorkModeB));
-    put(0xC986, sink.byte("ZoneA", o.ZoneA));
-    put(0xC987, sink.byte("ZoneB", o.ZoneB));
-    put(0xC988, sink.byte("VoxLevel", o.VoxLevel, 1));
-    put(0xC989, sink.byte("VoxDelay", o.VoxDelay));
-    put(0xC98A, static_cast<std::uint8_t>(sink.bits("DisplayModeA", o.DisplayModeA, 4) << 4
-                                          | sink.bits("DisplayModeB", o.DisplayModeB, 4)));
-    put(0xC98B, sink.byte("DualWatch", o.DualWatch));
-    put(0xC98C, sink.byte("MainBand", o.MainBand));
-    put(0xC98D, sink.byte("Squelch", o.Squelch));
-    put(0xC98E, sink.byte("BacklightTime", o.BacklightTime));
-    put(0xC98F, sink.byte("BacklightLevel", o.BacklightLevel));
-    put(0xC990, sink.byte("PowerSave", o.PowerSave));
-    put(0xC991, sink.byte("PowerSaveDelay", o.PowerSaveDelay));
-    put(0xC992, sink.byte("LoneWorkerResponse", o.LoneWorkerResponse));
-    put(0xC993, sink.byte("LoneWorkerPreAlert", o.LoneWorkerPreAlert));
-    put(0xC994, sink.byte("AutoPowerOff", o.AutoPowerOff));
-    put(0xC995, sink.byte("TotTime", o.TotTime));
-    put(0xC996, sink.byte("TotPreAlert", o.TotPreAlert));
-    put(0xC998, sink.byte("GpsTimeZone", o.GpsTimeZone));
-    put(0xC99A, sink.byte("Tone1750", o.Tone1750));
-    put(0xC99E, o.NoaaChannel == 0 ? std::uint8_t{0} : sink.byte("NoaaChannel", o.NoaaChannel, -1));
-    put(0xC99F, sink.byte("GpsId", o.GpsId));
-    put(0xC9A0, static_cast<std::uint8_t>(
-                    sink.bits("VoxOn", o.VoxOn, 1) << 7 | sink.bits("AprsOn", o.AprsOn, 1) << 6
-                    | sink.bits("LoneWorkerOn", o.LoneWorkerOn, 1) << 5 | sink.bits("ManDown", o.ManDown, 1) << 4
-                    | sink.bits("VoicePrompt", o.VoicePrompt, 2) << 2));
-    put(0xC9A1, static_cast<std::uint8_t>(sink.bits("KeyLock", o.KeyLock, 1) << 7
-                                          | sink.bits("AutoKeyLock", o.AutoKeyLock, 1) << 6));
-    put(0xC9A2, static_cast<std::uint8_t>(sink.bits("Beep", o.Beep, 1) << 7
-                                          | sink.bits("EndTone", o.EndTone, 2) << 5));
-    std::uint8_t gps = sink.bits("GpsOn", o.GpsOn, 1);
-    put(0xC9A3, gpsOption ? static_cast<std::uint8_t>(gps << 7) : std::uint8_t{0});
-    put(0xC9A4, static_cast<std::uint8_t>(sink.bits("WeatherAlertOn", o.WeatherAlertOn, 1) << 3
-                                          | sink.bits("Language", o.Language, 1) << 2
-                                          | sink.bits("PowerOnDisplay", o.PowerOnDisplay, 2)));
-    put(0xC9A5, static_cast<std::uint8_t>(
-                    sink.bits("TailElimination", o.TailElimination, 3) << 5 | sink.bits("NoaaOn", o.NoaaOn, 1) << 4
-                    | sink.bits("DisplayDirection", o.DisplayDirection, 1) << 3 | sink.bits("FmOn", o.FmOn, 1) << 2));
+    w.byte(0xC980, o.WorkModeA, "WorkModeA");
+    w.byte(0xC981, o.WorkModeB, "WorkModeB");
+    w.byte(0xC986, o.ZoneA, "ZoneA");
+    w.byte(0xC987, o.ZoneB, "ZoneB");
+    w.byte(0xC988, o.VoxLevel, "VoxLevel", 1);
+    w.byte(0xC989, o.VoxDelay, "VoxDelay");
+    w.bits(0xC98A, {{o.DisplayModeA, 4, 4, "DisplayModeA"}, {o.DisplayModeB, 0, 4, "DisplayModeB"}});
+    w.byte(0xC98B, o.DualWatch, "DualWatch");
+    w.byte(0xC98C, o.MainBand, "MainBand");
+    w.byte(0xC98D, o.Squelch, "Squelch");
+    w.byte(0xC98E, o.BacklightTime, "BacklightTime");
+    w.byte(0xC98F, o.BacklightLevel, "BacklightLevel");
+    w.byte(0xC990, o.PowerSave, "PowerSave");
+    w.byte(0xC991, o.PowerSaveDelay, "PowerSaveDelay");
+    w.byte(0xC992, o.LoneWorkerResponse, "LoneWorkerResponse");
+    w.byte(0xC993, o.LoneWorkerPreAlert, "LoneWorkerPreAlert");
+    w.byte(0xC994, o.AutoPowerOff, "AutoPowerOff");
+    w.byte(0xC995, o.TotTime, "TotTime");
+    w.byte(0xC996, o.TotPreAlert, "TotPreAlert");
+    w.byte(0xC998, o.GpsTimeZone, "GpsTimeZone");
+    w.byte(0xC99A, o.Tone1750, "Tone1750");
+    if (o.NoaaChannel == 0)
+        image[0xC99E] = 0;
+    else
+        w.byte(0xC99E, o.NoaaChannel, "NoaaChannel", -1);
+    w.byte(0xC99F, o.GpsId, "GpsId");
+    w.bits(0xC9A0, {{o.VoxOn, 7, 1, "VoxOn"},
+                    {o.AprsOn, 6, 1, "AprsOn"},
+                    {o.LoneWorkerOn, 5, 1, "LoneWorkerOn"},
+                    {o.ManDown, 4, 1, "ManDown"},
+                    {o.VoicePrompt, 2, 2, "VoicePrompt"}});
+    w.bits(0xC9A1, {{o.KeyLock, 7, 1, "KeyLock"}, {o.AutoKeyLock, 6, 1, "AutoKeyLock"}});
+    w.bits(0xC9A2, {{o.Beep, 7, 1, "Beep"}, {o.EndTone, 5, 2, "EndTone"}});
+    // The GPS switch is sent only to a radio with the GPS option.
+    if (gpsOption) {
+        w.bits(0xC9A3, {{o.GpsOn, 7, 1, "GpsOn"}});
+    } else {
+        w.flag(o.GpsOn, "GpsOn");
+        image[0xC9A3] = 0;
+    }
+    w.bits(0xC9A4, {{o.WeatherAlertOn, 3, 1, "WeatherAlertOn"},
+                    {o.Language, 2, 1, "Language"},
+                    {o.PowerOnDisplay, 0, 2, "PowerOnDisplay"}});
+    w.bits(0xC9A5, {{o.TailElimination, 5, 3, "TailElimination"},
+                    {o.NoaaOn, 4, 1, "NoaaOn"},
+                    {o.DisplayDirection, 3, 1, "DisplayDirection"},
+                    {o.FmOn, 2, 1, "FmOn"}});
 
-    ProblemSink keys(problems, "Key");
+    FieldWriter keys(image, problems, "Key");
     for (int i = 0; i < 6; ++i) {
         keys.setEntry(kKeyOrder[i]);
-        put(kKeyBase + static_cast<std::size_t>(i), keys.byte("Keys", option.Keys[kKeyOrder[i]]));
+        keys.byte(kKeyBase + static_cast<std::size_t>(i), option.Keys[kKeyOrder[i]], "Keys");
     }
 
     o.PowerOnPassword.setBytes(o.PowerOnPassword.trimmedBytes());
@@ -114,16 +107,16 @@ void SetCommDataByOpt(CommImage &image, OptionRec &option, const VbArray<FMChann
     StrToCommBytes(image, kProgramPassword, o.ProgramPassword.trimmedBytes(), 8);
     StrToCommBytes(image, kPowerOnText, o.PowerOnText.trimmedBytes(), 16);
 
-    ProblemSink fmSink(problems, "FM");
+    FieldWriter fmWriter(image, problems, "FM");
     for (int i = 0; i <= 17; ++i) {
         std::size_t at = kFmBase + 2 * static_cast<std::size_t>(i);
         const FMChannel &ch = fm[i];
         if (ch.Used > 0) {
-            fmSink.setEntry(i);
+            fmWriter.setEntry(i);
             double units = VbRound(ch.Freq * 100.0);
             std::uint16_t word = 0xFFFF;
             if (!(units >= 0 && units <= 65535))
-                fmSink.add("Freq", DoubleToStr(ch.Freq));
+                fmWriter.problem("Freq", DoubleToStr(ch.Freq));
             else
                 word = static_cast<std::uint16_t>(units);
             PutWord16Le(image, at, word);
@@ -186,8 +179,8 @@ void GetCommDataByOpt(const CommImage &image, OptionRec &option, VbArray<FMChann
     for (int i = 0; i < 6; ++i)
         option.Keys[kKeyOrder[i]] = at(kKeyBase + static_cast<std::size_t>(i));
 
-    SetTextField(o.PowerOnPassword, rawText(image, kPowerOnPassword, 8));
-    SetTextField(o.ProgramPassword, rawText(image, kProgramPassword, 8));
+    SetTextField(o.PowerOnPassword, RawCommBytes(image, kPowerOnPassword, 8));
+    SetTextField(o.ProgramPassword, RawCommBytes(image, kProgramPassword, 8));
     SetTextField(o.PowerOnText, CommBytesToStr(image, kPowerOnText, 16));
 
     for (int i = 0; i <= 17; ++i) {
@@ -205,43 +198,28 @@ void GetCommDataByOpt(const CommImage &image, OptionRec &option, VbArray<FMChann
 void SetCommDataByScan(CommImage &image, const ScanInfo &scan, const ChannelTable &channels,
                        ImageProblems &problems)
 {
-    ProblemSink sink(problems, "Scan");
-    auto limit = [&](const FixedText<8> &field, std::string_view name, std::size_t address) {
-        std::string text = field.trimmedBytes();
-        if (text.empty() || text == "FFFFFFFF") {
-            PutBcd32(image, address, 0xFFFFFFFFu);
-            return;
-        }
-        auto units = FreqTextTo10Hz(text);
-        if (!units || *units > 99999999) {
-            sink.add(name, decodeText(text));
-            PutBcd32(image, address, 0xFFFFFFFFu);
-            return;
-        }
-        PutBcd32(image, address, ValueToBcd(static_cast<std::uint32_t>(*units)));
-    };
-    limit(scan.MaxFreq, "MaxFreq", kScanLimitsAddress);
-    limit(scan.MinFreq, "MinFreq", kScanLimitsAddress + 4);
+    FieldWriter w(image, problems, "Scan");
+    PutFreqUnits(image, kScanLimitsAddress, w.freqUnits(scan.MaxFreq.trimmedBytes(), "MaxFreq"));
+    PutFreqUnits(image, kScanLimitsAddress + 4, w.freqUnits(scan.MinFreq.trimmedBytes(), "MinFreq"));
 
     const auto &v = scan.Values;
     std::size_t s = kScanSettingsAddress;
-    image[s + 0] = sink.byte("ScanMode", v[1]);
-    image[s + 1] = sink.byte("LookBackTime", v[2], 5);
-    image[s + 2] = sink.byte("DropoutDelay", v[3], 1);
-    image[s + 3] = sink.byte("TxDwellTime", v[4], 1);
-    image[s + 5] = sink.byte("PriorityScan", v[5]);
-    image[s + 4] = sink.byte("ReturnChannelType", v[6]);
+    w.byte(s + 0, v[1], "ScanMode");
+    w.byte(s + 1, v[2], "LookBackTime", 5);
+    w.byte(s + 2, v[3], "DropoutDelay", 1);
+    w.byte(s + 3, v[4], "TxDwellTime", 1);
+    w.byte(s + 5, v[5], "PriorityScan");
+    w.byte(s + 4, v[6], "ReturnChannelType");
     PutWord16(image, s + 6, static_cast<std::uint16_t>(v[7]));
-    image[s + 8] = sink.byte("ScanRange", v[8]);
-    image[s + 9] = sink.byte("StartChannel", v[9]);
-    image[s + 10] = sink.byte("EndChannel", v[10]);
-    image[s + 11] = sink.byte("DcsScanType", v[11]);
+    w.byte(s + 8, v[8], "ScanRange");
+    w.byte(s + 9, v[9], "StartChannel");
+    w.byte(s + 10, v[10], "EndChannel");
+    w.byte(s + 11, v[11], "DcsScanType");
 
+    FieldWriter scanAdd(image, problems, "Channel");
     for (int i = 1; i <= kRecordCount; ++i) {
-        Integer add = channels[i].ScanAdd;
-        if (add != 0 && add != 1)
-            ProblemSink(problems, "Channel", i).add("ScanAdd", IntToStr(add));
-        SetBitmapItem(image, kScanBitmapAddress, i, add == 1);
+        scanAdd.setEntry(i);
+        scanAdd.bitmapFlag(kScanBitmapAddress, i, channels[i].ScanAdd, "ScanAdd");
     }
 }
 

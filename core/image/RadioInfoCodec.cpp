@@ -1,8 +1,8 @@
 // Radio information block (band edges, area byte, GPS option) and the
 // fixed-position block.
 
-#include "core/image/CodecUtil.h"
 #include "core/image/Codecs.h"
+#include "core/image/FieldWriter.h"
 #include "core/image/ImageLayout.h"
 #include "core/image/ImageText.h"
 
@@ -29,26 +29,16 @@ const AreaEdges kAreaEdges[6] = {
       {Z, Z, Z, Z}, {"40000000", "48000000", "40000000", "48000000"}}},
 };
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 } // namespace
 
 void SetCommDataByRadioInfo(CommImage &image, RadioBandRec &band, int areaFlag, ImageProblems &problems)
 {
-    ProblemSink sink(problems, "Band");
+    FieldWriter w(image, problems, "Band");
     long long value = 128LL * areaFlag + band.AreaCode;
     if (areaFlag < 0 || areaFlag > 1 || band.AreaCode < 0 || band.AreaCode > 127)
-        sink.add("AreaCode", IntToStr(value));
-    image[kAreaByteAddress] = static_cast<std::uint8_t>(value & 0xFF);
+        w.problem("AreaCode", IntToStr(value));
+    else
+        image[kAreaByteAddress] = static_cast<std::uint8_t>(value);
 
     if (value >= 0 && value <= 5) {
         const AreaEdges &edges = kAreaEdges[value];
@@ -72,18 +62,18 @@ void SetCommDataByRadioInfo(CommImage &image, RadioBandRec &band, int areaFlag, 
         std::uint8_t bytes[4];
         bool ok = true;
         for (int k = 0; k < 4; ++k) {
-            int hi = hexDigit(text[2 * static_cast<std::size_t>(k)]);
-            int lo = hexDigit(text[2 * static_cast<std::size_t>(k) + 1]);
+            int hi = HexDigitValue(text[2 * static_cast<std::size_t>(k)]);
+            int lo = HexDigitValue(text[2 * static_cast<std::size_t>(k) + 1]);
             ok = ok && hi >= 0 && lo >= 0;
             bytes[3 - k] = static_cast<std::uint8_t>(hi << 4 | lo);
         }
-        sink.setEntry(m + 1);
+        w.setEntry(m + 1);
         if (!ok)
-            sink.add("Edge", decodeText(text));
+            w.problem("Edge", ProblemText(text));
         else
             for (int k = 0; k < 4; ++k)
                 image[at + static_cast<std::size_t>(k)] = bytes[k];
-        sink.setEntry(0);
+        w.setEntry(0);
     }
 }
 

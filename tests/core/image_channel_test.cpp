@@ -317,3 +317,31 @@ TEST(ImageZone, EncoderStoresTrimmedNamesBackAndRoundTrips)
     EXPECT_EQ(back[9].Name.trimmed(), "Last");
     EXPECT_EQ(back[0].Used, 0);
 }
+
+TEST(ImageChannel, ProblemLeavesItsBytesAsTheyWere)
+{
+    // The slot starts as 0x5A, so bytes left alone differ from written ones.
+    struct Case { void (*change)(FreDataRecord &); ImageProblem expected; std::size_t offset; std::vector<int> bytes; };
+    const Case cases[] = {
+        {[](FreDataRecord &r) { r.Power = 4; }, {"Channel", 3, "Power", "4"}, 15, {0x00, 0x5A, 0x41}},
+        {[](FreDataRecord &r) { r.Reverse = -1; }, {"Channel", 3, "Reverse", "-1"}, 16, {0x5A, 0x41}},
+        {[](FreDataRecord &r) { r.NR = 32; }, {"Channel", 3, "NR", "32"}, 16, {0xAA, 0x5A, 0x93}},
+        {[](FreDataRecord &r) { r.Call1 = 4; }, {"Channel", 3, "Call1", "4"}, 18, {0x93, 0x5A, 0x2A}},
+        {[](FreDataRecord &r) { r.RxTone = 70000; }, {"Channel", 3, "RxTone", "70000"}, 8,
+         {0x5A, 0x5A, 0x80, 0x23}},
+        {[](FreDataRecord &r) { r.SigCode[1] = 256; }, {"Channel", 3, "SigCode", "256"}, 24,
+         {0x04, 0x01, 0x5A, 0x03}},
+        {[](FreDataRecord &r) { r.VfoStep = -2; }, {"Channel", 3, "VfoStep", "-2"}, 28, {0x04, 0x5A, 0xFF}},
+    };
+    for (const Case &c : cases) {
+        auto img = erasedImage();
+        FillImage(*img, 0x80, 48, 0x5A);
+        FillImage(*img, 0x80 + 30, 2, 0xFF);
+        FreDataRecord r = sampleChannel();
+        c.change(r);
+        ImageProblems problems;
+        SetCommDataOneChannel(*img, r, 0x80, 3, problems);
+        EXPECT_EQ(problems, ImageProblems{c.expected});
+        EXPECT_EQ(imageBytes(*img, 0x80 + c.offset, c.bytes.size()), c.bytes) << c.expected.field;
+    }
+}

@@ -225,3 +225,51 @@ TEST(ImageScan, LimitsWithDecimalsReadBackShortest)
     EXPECT_EQ(back.MaxFreq.trimmed(), "145.1234");
     EXPECT_EQ(back.MinFreq.trimmed(), "136");
 }
+
+TEST(ImageOption, ProblemsLeaveTheirBytesAsTheyWere)
+{
+    auto img = erasedImage();
+    FillImage(*img, 0xC980, 0x40, 0x5A);
+    OptionRec o = sampleOptions();
+    o.Opt.VoxLevel = 255;
+    o.Opt.DisplayModeB = 16;
+    o.Opt.EndTone = 4;
+    o.Opt.NoaaChannel = 300;
+    o.Keys[2] = -1;
+    auto fm = sampleFm();
+    ImageProblems problems;
+    SetCommDataByOpt(*img, o, *fm, 1, problems);
+    const ImageProblems expected = {{"Option", 0, "VoxLevel", "255"},
+                                    {"Option", 0, "DisplayModeB", "16"},
+                                    {"Option", 0, "NoaaChannel", "300"},
+                                    {"Option", 0, "EndTone", "4"},
+                                    {"Key", 2, "Keys", "-1"}};
+    EXPECT_EQ(problems, expected);
+    EXPECT_EQ(imageBytes(*img, 0xC987, 5), bytesOf({9, 0x5A, 5, 0x5A, 1}));
+    EXPECT_EQ(imageBytes(*img, 0xC99D, 3), bytesOf({0x5A, 0x5A, 16}));
+    EXPECT_EQ(imageBytes(*img, 0xC9A1, 3), bytesOf({0x80, 0x5A, 0x80}));
+    EXPECT_EQ(imageBytes(*img, 0xC9B3, 3), bytesOf({14, 0x5A, 255}));
+}
+
+TEST(ImageScan, ProblemsLeaveTheirBytesAsTheyWere)
+{
+    auto img = erasedImage();
+    FillImage(*img, 0xE080, 12, 0x5A);
+    FillImage(*img, 0xE0A0, 81, 0x00);
+    ScanInfo s;
+    s.MaxFreq = "174";
+    s.MinFreq = "136";
+    s.Values[2] = 251;
+    s.Values[10] = 256;
+    auto channels = std::make_unique<ChannelTable>();
+    (*channels)[6].ScanAdd = 3;
+    ImageProblems problems;
+    SetCommDataByScan(*img, s, *channels, problems);
+    const ImageProblems expected = {{"Scan", 0, "LookBackTime", "251"},
+                                    {"Scan", 0, "EndChannel", "256"},
+                                    {"Channel", 6, "ScanAdd", "3"}};
+    EXPECT_EQ(problems, expected);
+    EXPECT_EQ(imageBytes(*img, 0xE080, 3), bytesOf({0, 0x5A, 1}));
+    EXPECT_EQ(imageBytes(*img, 0xE089, 3), bytesOf({0, 0x5A, 0}));
+    EXPECT_EQ((*img)[0xE0A0], 0xDF) << "channel 6 keeps its cleared bit; the others are not added";
+}

@@ -94,3 +94,19 @@ TEST(ImageRadioInfo, PositionBlockOneBytePerField)
     EXPECT_EQ(gps.Fixes[1].Values[7], 3 + 8 + 7);
     EXPECT_EQ(gps.Fixes[7].Values[7], 66);
 }
+
+TEST(ImageRadioInfo, AreaThatDoesNotFitLeavesTheAreaByte)
+{
+    struct Case { Integer code; int flag; const char *value; };
+    const Case cases[] = {{200, 0, "200"}, {-1, 0, "-1"}, {3, 2, "259"}};
+    for (const Case &c : cases) {
+        auto img = erasedImage();
+        FillImage(*img, 0x10, 0x70, 0x5A);
+        RadioBandRec band;
+        band.AreaCode = c.code;
+        ImageProblems problems;
+        SetCommDataByRadioInfo(*img, band, c.flag, problems);
+        EXPECT_EQ(problems, (ImageProblems{{"Band", 0, "AreaCode", c.value}}));
+        EXPECT_EQ((*img)[0x70], 0x5A) << c.value;
+    }
+}
