@@ -1,0 +1,154 @@
+#include "shell/transfer/FrmComSet.h"
+
+#include "core/lang/Captions.h"
+#include "core/model/Globals.h"
+#include "core/platform/AppPaths.h"
+#include "core/platform/Ini.h"
+#include "forms/Twips.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSerialPortInfo>
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include <filesystem>
+
+namespace {
+
+QString cap(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+QString itemText(const SerialPortEntry &e)
+{
+    return e.description.isEmpty() ? e.path : e.path + QStringLiteral("  (") + e.description + QLatin1Char(')');
+}
+
+} // namespace
+
+QList<SerialPortEntry> SystemSerialPorts()
+{
+    QList<SerialPortEntry> list;
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
+        list.append({info.systemLocation(), info.description()});
+    return list;
+}
+
+FrmComSet::FrmComSet(QWidget *parent, PortLister lister, int refreshMs)
+    : QDialog(parent), lister_(std::move(lister))
+{
+    setObjectName(QStringLiteral("FrmComSet"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    auto px = [this](int twips) { return TwipsToPixels(twips, this); };
+
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    // A device can also be typed by its path.
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1->setCompleter(nullptr);
+    Combo1->setGeometry(px(1800), px(360), px(3600), Combo1->sizeHint().height());
+    // Picking an item puts its path (without the description) in the box.
+    connect(Combo1, &QComboBox::activated, this, [this](int index) {
+        if (index >= 0)
+            Combo1->setEditText(Combo1->itemData(index).toString());
+    });
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    CommandOK = new QPushButton(this);
+    CommandOK->setObjectName(QStringLiteral("CommandOK"));
+    CommandOK->setDefault(true);
+    CommandCancel = new QPushButton(this);
+    CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
+    CommandOK->setGeometry(px(1200), px(1080), px(1215), px(375));
+    CommandCancel->setGeometry(px(3000), px(1080), px(1215), px(375));
+    connect(CommandOK, &QPushButton::clicked, this, &FrmComSet::onOk);
+    connect(CommandCancel, &QPushButton::clicked, this, &QDialog::reject);
+    setFixedSize(px(5700), px(1800));
+
+    const bool en = gLanguage == 1;
+    setWindowTitle(en ? QStringLiteral("Set COM") : QStringLiteral("串口设置"));
+    Label1->setText(en ? QStringLiteral("Comm Port") : QStringLiteral("串口"));
+    Label1->adjustSize();
+    Label1->move(Combo1->x() - Label1->width() - px(100), Combo1->y() + 3);
+    CommandOK->setText(cap(StrOK(gLanguage)));
+    CommandCancel->setText(cap(StrCancel(gLanguage)));
+
+    const QString stored = QString::fromStdString(gComPort);
+    fill(lister_());
+    const int at = listed_.indexOf(stored);
+    if (at >= 0)
+        Combo1->setCurrentIndex(at), Combo1->setEditText(stored);
+    else if (!stored.isEmpty() && std::filesystem::exists(gComPort))
+        Combo1->setEditText(stored); // a typed device that is not listed
+    else if (!listed_.isEmpty())
+        Combo1->setCurrentIndex(0), Combo1->setEditText(listed_.front());
+    else
+        Combo1->setEditText(QString());
+
+    ReShowComPortTimer = new QTimer(this);
+    ReShowComPortTimer->setObjectName(QStringLiteral("ReShowComPortTimer"));
+    connect(ReShowComPortTimer, &QTimer::timeout, this, &FrmComSet::refresh);
+    if (refreshMs > 0)
+        ReShowComPortTimer->start(refreshMs);
+}
+
+void FrmComSet::fill(const QList<SerialPortEntry> &ports)
+{
+    const QSignalBlocker block(Combo1);
+    const QString text = Combo1->currentText();
+    Combo1->clear();
+    listed_.clear();
+    for (const SerialPortEntry &e : ports) {
+        Combo1->addItem(itemText(e), e.path);
+        listed_.append(e.path);
+    }
+    Combo1->setCurrentIndex(-1);
+    Combo1->setEditText(text);
+}
+
+void FrmComSet::refresh()
+{
+    const QString chosen = chosenPath();
+    const bool wasListed = listed_.contains(chosen);
+    fill(lister_());
+    const QSignalBlocker block(Combo1);
+    const int at = listed_.indexOf(chosen);
+    if (at >= 0) {
+        Combo1->setCurrentIndex(at);
+        Combo1->setEditText(chosen);
+    } else if (wasListed || chosen.isEmpty()) {
+        // The chosen device has gone: the first one listed, if any.
+        if (!listed_.isEmpty()) {
+            Combo1->setCurrentIndex(0);
+            Combo1->setEditText(listed_.front());
+        } else {
+            Combo1->setEditText(QString());
+        }
+    }
+}
+
+QString FrmComSet::chosenPath() const
+{
+    const QString text = Combo1->currentText().trimmed();
+    // An item's full text stands for its path.
+    for (int i = 0; i < Combo1->count(); ++i)
+        if (Combo1->itemText(i) == text)
+            return Combo1->itemData(i).toString();
+    return text;
+}
+
+void FrmComSet::onOk()
+{
+    const QString path = chosenPath();
+    gComPort = path.toStdString();
+    if (!path.isEmpty())
+        WriteIniString(AppPaths::instance().writableFile("language/mysetup.ini"), "language", "comPort", gComPort);
+    ReShowComPortTimer->stop();
+    accept();
+}

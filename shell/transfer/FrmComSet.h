@@ -1,0 +1,53 @@
+#pragma once
+
+// The serial port dialog: lists the system's serial devices with their
+// description (refreshed every second) and also takes a typed device path.
+// OK stores the choice in gComPort and in mysetup.ini ("comPort").
+
+#include <QDialog>
+#include <QList>
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+struct SerialPortEntry {
+    QString path;        // /dev/ttyUSB0
+    QString description; // as the system names the device
+};
+
+// The serial devices the system knows (QSerialPortInfo).
+QList<SerialPortEntry> SystemSerialPorts();
+
+class FrmComSet : public QDialog {
+    Q_OBJECT
+public:
+    using PortLister = std::function<QList<SerialPortEntry>()>;
+
+    explicit FrmComSet(QWidget *parent = nullptr, PortLister lister = SystemSerialPorts,
+                       int refreshMs = 1000);
+
+    QComboBox *portBox() const { return Combo1; }
+    QPushButton *okButton() const { return CommandOK; }
+    QPushButton *cancelButton() const { return CommandCancel; }
+    // The device the dialog would store now ("" for none).
+    QString chosenPath() const;
+
+    // Fills the list again, keeping the choice while its device exists.
+    void refresh();
+
+private:
+    void fill(const QList<SerialPortEntry> &ports);
+    void onOk();
+
+    PortLister lister_;
+    QStringList listed_; // paths of the last fill
+    QLabel *Label1;
+    QComboBox *Combo1;
+    QPushButton *CommandOK;
+    QPushButton *CommandCancel;
+    QTimer *ReShowComPortTimer;
+};

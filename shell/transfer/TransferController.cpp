@@ -1,0 +1,319 @@
+#include "shell/transfer/TransferController.h"
+
+#include "core/image/CommData.h"
+#include "core/image/CommFrame.h"
+#include "core/image/ImageText.h"
+#include "core/image/Validate.h"
+#include "core/lang/Captions.h"
+#include "core/lang/LangText.h"
+#include "core/model/Globals.h"
+#include "core/text/TextUtil.h"
+#include "forms/Messages.h"
+#include "shell/radio/PortOpen.h"
+#include "shell/transfer/FrmEMG.h"
+#include "shell/transfer/FrmProgress.h"
+#include "shell/transfer/TransferHost.h"
+
+namespace {
+
+TransferController *gController = nullptr;
+
+QString cap(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+QString utf8(const std::string &s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+void say(const QString &text)
+{
+    Messages::current().show(text, MsgButtons::Ok);
+}
+
+constexpr int kProblemLines = 20;
+
+} // namespace
+
+TransferController::TransferController(TransferHost *host, QObject *parent)
+    : QObject(parent), host_(host)
+{
+    gController = this;
+    writeDelay_.setSingleShot(true);
+    connect(&writeDelay_, &QTimer::timeout, this, &TransferController::startWrite);
+    connect(&link_, &CommLink::notice, this, &TransferController::onNotice);
+    connect(&link_, &CommLink::progress, this, &TransferController::onProgress);
+    connect(&link_, &CommLink::finished, this, &TransferController::onFinished);
+    connect(&link_, &CommLink::failed, this, &TransferController::onFailed);
+
+    TransferMachine::Hooks hooks;
+    hooks.prepareWrite = [this] {
+        // The document was validated before the port was opened; this
+        // only fails if it changed since.
+        ClearCommData();
+        writeProblems_ = SetAllCommData();
+        return writeProblems_.empty();
+    };
+    machine_.setHooks(std::move(hooks));
+}
+
+TransferController::~TransferController()
+{
+    if (gController == this)
+        gController = nullptr;
+    writeDelay_.stop();
+    if (progress_)
+        progress_->finish();
+    if (info_) {
+        info_->disconnect(this);
+        delete info_;
+    }
+    link_.closePort();
+}
+
+TransferController *TransferController::current() { return gController; }
+
+bool TransferController::acquire()
+{
+    if (busy_)
+        return false;
+    busy_ = true;
+    return true;
+}
+
+void TransferController::release() { busy_ = false; }
+
+void TransferController::idle(bool success, int mode)
+{
+    busy_ = false;
+    emit transferEnded(success, mode);
+}
+
+QString TransferController::problemsText(const ImageProblems &problems)
+{
+    QString text = gLanguage == 1 ? QStringLiteral("The data cannot be written to the radio:")
+                                  : QStringLiteral("数据不能写入对讲机:");
+    int n = 0;
+    for (const ImageProblem &p : problems) {
+        if (n++ == kProblemLines) {
+            text += QStringLiteral("\r\n...");
+            text += gLanguage == 1 ? QStringLiteral(" (%1 more)") : QStringLiteral(" (另有 %1 项)");
+            text = text.arg(problems.size() - kProblemLines);
+            break;
+        }
+        text += QStringLiteral("\r\n") + utf8(p.page);
+        if (p.entry > 0)
+            text += QLatin1Char(' ') + QString::number(p.entry);
+        text += QLatin1Char(' ') + utf8(p.field) + QStringLiteral(": \"") + utf8(p.value) + QLatin1Char('"');
+    }
+    return text;
+}
+
+bool TransferController::openPort()
+{
+    PortFailure failure;
+    if (link_.openPort(gComPort, &failure))
+        return true;
+    QString text = utf8(GetLangText(2002));
+    const QString why = utf8(PortFailureText(failure, gLanguage));
+    if (!why.isEmpty())
+        text += (text.isEmpty() ? QString() : QStringLiteral("\r\n")) + why;
+    say(text);
+    return false;
+}
+
+bool TransferController::confirm(const char *which)
+{
+    const Caption &c = which[0] == 'r' ? StrReadFromRadio : StrWriteToRadio;
+    return Messages::current().show(cap(c(gLanguage)), MsgButtons::OkCancel, MsgIcon::Question) == MsgResult::Ok;
+}
+
+bool TransferController::readFromRadio()
+{
+    if (!acquire())
+        return false;
+    if (host_)
+        host_->closeAllPages();
+    machine_.Setup(kModeRead);
+    if (!openPort()) {
+        machine_.Setup(kModeIdle);
+        idle(false, kModeRead);
+        return true;
+    }
+    if (!confirm("read")) {
+        link_.closePort();
+        machine_.Setup(kModeIdle);
+        idle(false, kModeRead);
+        return true;
+    }
+    showProgress(kModeRead);
+    return true;
+}
+
+bool TransferController::writeToRadio()
+{
+    if (!acquire())
+        return false;
+    if (host_ && !host_->commitPendingEdits()) {
+        idle(false, kModeWrite);
+        return true;
+    }
+    writeDelay_.start(timings_.writeStartDelayMs);
+    return true;
+}
+
+void TransferController::startWrite()
+{
+    machine_.Setup(kModeWrite);
+    writeProblems_.clear();
+    // Nothing is sent unless the whole document can be encoded.
+    const ImageProblems problems = ValidateForWrite();
+    if (!problems.empty()) {
+        machine_.Setup(kModeIdle);
+        say(problemsText(problems));
+        idle(false, kModeWrite);
+        return;
+    }
+    if (!openPort()) {
+        machine_.Setup(kModeIdle);
+        idle(false, kModeWrite);
+        return;
+    }
+    if (!confirm("write")) {
+        link_.closePort();
+        machine_.Setup(kModeIdle);
+        idle(false, kModeWrite);
+        return;
+    }
+    showProgress(kModeWrite);
+}
+
+bool TransferController::readRadioInfo()
+{
+    if (!acquire())
+        return false;
+    machine_.Setup(kModeRadioInfo);
+    if (!openPort()) {
+        machine_.Setup(kModeIdle);
+        idle(false, kModeRadioInfo);
+        return true;
+    }
+    ClearCommData();
+    if (!link_.start(&machine_)) {
+        link_.closePort();
+        idle(false, kModeRadioInfo);
+    }
+    return true;
+}
+
+void TransferController::showProgress(int mode)
+{
+    progress_ = new FrmProgress(mode, timings_.progressStartMs, host_ ? host_->hostWindow() : nullptr);
+    connect(progress_, &FrmProgress::timerFired, this, [this, mode] {
+        if (!link_.start(&machine_)) {
+            link_.closePort();
+            closeProgress();
+            idle(false, mode);
+        }
+    });
+    progress_->show();
+}
+
+void TransferController::closeProgress()
+{
+    if (progress_)
+        progress_->finish();
+    progress_ = nullptr;
+}
+
+void TransferController::onProgress(int percent)
+{
+    if (progress_)
+        progress_->SetProgressValue(percent);
+}
+
+void TransferController::onNotice(const TransferNotice &notice)
+{
+    switch (notice.kind) {
+    case TransferNotice::Kind::ModelMismatch:
+        say(cap(StrModelTypeWrong(gLanguage)) + QStringLiteral("\r\nPC is ") + utf8(GetModelName(notice.pcModel)) +
+            QStringLiteral("\r\nRadio is ") + utf8(GetModelName(notice.radioModel)));
+        break;
+    case TransferNotice::Kind::AreaMismatch:
+        closeProgress();
+        say(cap(StrBandDifferent(gLanguage)));
+        break;
+    default:
+        break;
+    }
+}
+
+void TransferController::onFailed(const QString &reason)
+{
+    const int mode = machine_.mode();
+    say(reason);
+    closeProgress();
+    idle(false, mode);
+}
+
+void TransferController::onFinished(bool success, int mode)
+{
+    if (mode < kModeRadioInfo)
+        closeProgress();
+    if (!success) {
+        if (mode == kModeWrite && !writeProblems_.empty())
+            say(problemsText(writeProblems_));
+        idle(false, mode);
+        return;
+    }
+    switch (mode) {
+    case kModeRead:
+        finishRead();
+        say(cap(StrDataCompleted(1, gLanguage)));
+        idle(true, mode);
+        break;
+    case kModeWrite:
+        say(cap(StrDataCompleted(2, gLanguage)));
+        idle(true, mode);
+        break;
+    case kModeRadioInfo:
+        finishRadioInfo();
+        break;
+    default:
+        idle(true, mode);
+        break;
+    }
+}
+
+void TransferController::finishRead()
+{
+    gNoRangeMsg = 1;
+    if (host_)
+        host_->closeAllPages();
+    // Decoded into a scratch copy; the document is replaced at the end.
+    GetAllCommData();
+    gDocFileName = "new.dat";
+    gIsNewDoc = 1;
+    if (host_)
+        host_->documentReplaced();
+    gNoRangeMsg = 0;
+}
+
+void TransferController::finishRadioInfo()
+{
+    // The radio's values are shown; the document keeps its own area.
+    Integer area = 0;
+    int flag = 0;
+    int gps = 0;
+    GetCommDataByRadioInfo(gCommData, area, flag, gps);
+    gAreaFlag = flag;
+    gGpsOption = gps;
+    info_ = new FrmEMG(area, host_ ? host_->hostWindow() : nullptr);
+    connect(info_, &QDialog::finished, this, [this] {
+        info_ = nullptr;
+        idle(true, kModeRadioInfo);
+    });
+    info_->show();
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+// Starts every radio transfer of the main window and finishes it: the
+// confirmations, the progress window, the model and area messages, and
+// the document work at the end. One transfer at a time: every starter,
+// the pages' too, asks the busy flag first.
+
+#include "shell/radio/CommLink.h"
+#include "shell/radio/TransferMachine.h"
+#include "core/image/Codecs.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+class FrmEMG;
+class FrmProgress;
+class TransferHost;
+
+struct ControllerTimings {
+    int writeStartDelayMs = 100; // after the pages' pending edits are stored
+    int progressStartMs = 10;    // after the progress window is shown
+};
+
+class TransferController : public QObject {
+    Q_OBJECT
+public:
+    explicit TransferController(TransferHost *host, QObject *parent = nullptr);
+    ~TransferController() override;
+
+    // The controller of the run (the last one created), or nullptr.
+    static TransferController *current();
+
+    void setCommTimings(const CommTimings &timings) { link_.setTimings(timings); }
+    void setTimings(const ControllerTimings &timings) { timings_ = timings; }
+
+    // The starters. Each returns false when it was refused because another
+    // transfer runs.
+    bool readFromRadio();  // mnuReadFromRadio
+    bool writeToRadio();   // mnuWriteToRadio: stores pending edits, starts after a delay
+    bool readRadioInfo();  // ReadRMGDataFromRadio
+
+    // The busy flag: true from a starter until its transfer has ended.
+    bool busy() const { return busy_; }
+    // For other starters (picture, satellite): take the flag, false when
+    // taken; release it when their transfer has ended.
+    bool acquire();
+    void release();
+
+    CommLink &link() { return link_; }
+    TransferMachine &machine() { return machine_; }
+    FrmProgress *progressWindow() const { return progress_; }
+    FrmEMG *infoWindow() const { return info_; }
+
+    // Message listing the values that keep a document from being written.
+    static QString problemsText(const ImageProblems &problems);
+
+signals:
+    // Every transfer's end (also a refusal before anything was sent).
+    void transferEnded(bool success, int mode);
+
+private:
+    void startWrite();
+    bool openPort();
+    bool confirm(const char *which);
+    void showProgress(int mode);
+    void closeProgress();
+    void onNotice(const TransferNotice &notice);
+    void onProgress(int percent);
+    void onFinished(bool success, int mode);
+    void onFailed(const QString &reason);
+    void finishRead();
+    void finishRadioInfo();
+    void idle(bool success, int mode);
+
+    TransferHost *host_;
+    CommLink link_;
+    TransferMachine machine_;
+    ControllerTimings timings_;
+    QTimer writeDelay_;
+    QPointer<FrmProgress> progress_;
+    QPointer<FrmEMG> info_;
+    ImageProblems writeProblems_;
+    bool busy_ = false;
+};
