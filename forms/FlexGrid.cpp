@@ -67,7 +67,11 @@ void FlexGrid::ensureCurrent()
 
 void FlexGrid::setRows(int rows)
 {
+    const int old = rowCount();
     setRowCount(qMax(0, rows - 1));
+    // New fixed cells are empty (not numbered).
+    for (int r = old + 1; r < Rows(); ++r)
+        itemAt(r, 0, true);
     ensureCurrent();
 }
 
@@ -78,6 +82,8 @@ void FlexGrid::setCols(int cols)
     for (int c = old; c < columnCount(); ++c)
         alignments_.append(Qt::AlignCenter);
     alignments_.resize(columnCount());
+    for (int c = old + 1; c < Cols(); ++c)
+        itemAt(0, c, true);
     ensureCurrent();
 }
 
@@ -140,10 +146,7 @@ QString FlexGrid::TextMatrix(int row, int col) const
         return cornerText_;
     auto *self = const_cast<FlexGrid *>(this);
     QTableWidgetItem *it = self->itemAt(row, col, false);
-    if (!it)
-        return {};
-    // A header without its own item shows its number; the grid's text is "".
-    return it->text();
+    return it ? it->text() : QString();
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString &text)
@@ -156,15 +159,6 @@ void FlexGrid::setTextMatrix(int row, int col, const QString &text)
     }
     if (QTableWidgetItem *it = itemAt(row, col, true))
         it->setText(text);
-    else
-        return;
-    // Headers without an item show numbers: give every header an item.
-    if (row == 0)
-        for (int c = 1; c < Cols(); ++c)
-            itemAt(0, c, true);
-    if (col == 0)
-        for (int r = 1; r < Rows(); ++r)
-            itemAt(r, 0, true);
 }
 
 QString FlexGrid::TextArray(int index) const

@@ -67,6 +67,7 @@ private slots:
     void refusesHeadersAndHiddenColumns();
     void customStore();
     void followsItsCellWhenScrolled();
+    void pageDeletedWhileOpen();
 };
 
 void TstCellEditor::opensOverCellWithItsText()
@@ -225,6 +226,27 @@ void TstCellEditor::followsItsCellWhenScrolled()
     p.grid->verticalScrollBar()->setValue(2);
     QCOMPARE(p.text->geometry(), p.cellInViewport(3, 2));
     QCOMPARE(p.textEditor.row(), 3);
+}
+
+void TstCellEditor::pageDeletedWhileOpen()
+{
+    // The page commits in its close handling; a page deleted outright takes
+    // its open editor with it without touching the dead grid.
+    auto *page = new QWidget;
+    auto *lay = new QVBoxLayout(page);
+    auto *grid = new FlexGrid(page);
+    lay->addWidget(grid);
+    grid->setRows(5);
+    grid->setCols(4);
+    auto *editor = new CellEditor(grid, new QLineEdit);
+    int stores = 0;
+    editor->setStore([&](int, int, const QString &) { ++stores; });
+    page->show();
+    QVERIFY(QTest::qWaitForWindowActive(page));
+    QVERIFY(editor->open(2, 2));
+    QTest::keyClicks(editor->lineEdit(), "x");
+    delete page;
+    QCOMPARE(stores, 0);
 }
 
 QTEST_MAIN(TstCellEditor)

@@ -237,8 +237,12 @@ void TstFlexGrid::rowCountChangeKeepsHeaders()
     g->setTextMatrix(1, 0, "VFOA");
     g->setRows(65);
     QCOMPARE(g->TextMatrix(1, 0), QString("VFOA"));
-    // New header cells exist and are empty until written.
+    // New header cells are empty until written, also on screen.
     QCOMPARE(g->TextMatrix(40, 0), QString());
+    QVERIFY(g->verticalHeaderItem(39));
+    QCOMPARE(g->model()->headerData(39, Qt::Vertical).toString(), QString());
+    g->setCols(14);
+    QCOMPARE(g->model()->headerData(12, Qt::Horizontal).toString(), QString());
     QCOMPARE(g->ColWidth(8), 0);
 }
 

@@ -224,9 +224,18 @@ void TstKeyFilter::validatorGuardsTextWithoutKeys()
     QCOMPARE(f.a->text(), QString("12.5"));
     commitInputMethod(f.a, "0");
     QCOMPARE(f.a->text(), QString("12.50"));
-    // Text set from code is the page's business and is kept.
-    f.a->setText("n/a");
-    QCOMPARE(f.a->text(), QString("n/a"));
+    // Text set from code is the page's business: kept, and still editable.
+    f.a->setText(QString::fromUtf8("无"));
+    QCOMPARE(f.a->text(), QString::fromUtf8("无"));
+    f.a->end(false);
+    QTest::keyClicks(f.a, "1x");
+    QCOMPARE(f.a->text(), QString::fromUtf8("无1"));
+    QGuiApplication::clipboard()->setText("2y");
+    f.a->paste();
+    QCOMPARE(f.a->text(), QString::fromUtf8("无1"));
+    f.a->home(false);
+    QTest::keyClick(f.a, Qt::Key_Delete);
+    QCOMPARE(f.a->text(), QString("1"));
 }
 
 void TstKeyFilter::mappedKeysAndPastesBecomeCapitals()
