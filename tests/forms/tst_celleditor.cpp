@@ -2,6 +2,7 @@
 // were opened on, never hidden without committing.
 
 #include "forms/CellEditor.h"
+#include "forms/ComboHelpers.h"
 #include "forms/FlexGrid.h"
 #include "forms/KeyFilter.h"
 
@@ -68,6 +69,7 @@ private slots:
     void customStore();
     void followsItsCellWhenScrolled();
     void pageDeletedWhileOpen();
+    void editableListTakesTypedText();
 };
 
 void TstCellEditor::opensOverCellWithItsText()
@@ -247,6 +249,31 @@ void TstCellEditor::pageDeletedWhileOpen()
     QTest::keyClicks(editor->lineEdit(), "x");
     delete page;
     QCOMPARE(stores, 0);
+}
+
+void TstCellEditor::editableListTakesTypedText()
+{
+    Page p;
+    auto *tone = NewEditableCombo();
+    tone->addItems({"None", "67.0", "D023N"});
+    CellEditor toneEditor(p.grid, tone);
+    p.grid->setTextMatrix(2, 4, "D023N");
+    QVERIFY(toneEditor.open(2, 4));
+    QCOMPARE(tone->currentIndex(), 2);
+    tone->lineEdit()->selectAll();
+    QTest::keyClicks(tone, "88.5");
+    QCOMPARE(tone->currentText(), QString("88.5"));
+    // Into the line edit and back is no leave; the grid is.
+    tone->lineEdit()->setFocus();
+    tone->setFocus();
+    QVERIFY(toneEditor.isOpen());
+    p.grid->setFocus();
+    QCOMPARE(p.grid->TextMatrix(2, 4), QString("88.5"));
+    QCOMPARE(tone->count(), 3);
+    // A cell text that is no item is taken as typed text.
+    p.grid->setTextMatrix(3, 4, "100.0");
+    QVERIFY(toneEditor.open(3, 4));
+    QCOMPARE(tone->currentText(), QString("100.0"));
 }
 
 QTEST_MAIN(TstCellEditor)

@@ -2,6 +2,7 @@
 // mouse and key events.
 
 #include "forms/FlexGrid.h"
+#include "forms/Twips.h"
 
 #include <QDialog>
 #include <QHeaderView>
@@ -61,6 +62,7 @@ private slots:
     void enterReportedNotPassedOn();
     void cellRectangles();
     void rowCountChangeKeepsHeaders();
+    void twipsFollowLogicalDpi();
 };
 
 void TstFlexGrid::indicesIncludeHeaders()
@@ -244,6 +246,21 @@ void TstFlexGrid::rowCountChangeKeepsHeaders()
     g->setCols(14);
     QCOMPARE(g->model()->headerData(12, Qt::Horizontal).toString(), QString());
     QCOMPARE(g->ColWidth(8), 0);
+}
+
+void TstFlexGrid::twipsFollowLogicalDpi()
+{
+    QWidget w;
+    const int dpi = w.logicalDpiX();
+    QCOMPARE(TwipsToPixels(1440, &w), dpi);
+    QCOMPARE(TwipsToPixels(0, &w), 0);
+    QCOMPARE(PixelsToTwips(dpi, &w), 1440);
+    QCOMPARE(TwipsToPixels(1440), dpi); // the primary screen
+    // Rounded to the nearest pixel, both signs.
+    QCOMPARE(TwipsToPixels(1440 * 3 / dpi / 2 + 1, &w) , 2);
+    QCOMPARE(TwipsToPixels(-1440, &w), -dpi);
+    for (int tw : {500, 800, 1500, 2000, 11955})
+        QVERIFY(qAbs(PixelsToTwips(TwipsToPixels(tw, &w), &w) - tw) <= 1440 / dpi);
 }
 
 QTEST_MAIN(TstFlexGrid)
