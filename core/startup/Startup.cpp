@@ -1,5 +1,6 @@
 #include "core/startup/Startup.h"
 
+#include "core/document/Defaults.h"
 #include "core/document/DocFile.h"
 #include "core/freq/Freq.h"
 #include "core/lang/Captions.h"
@@ -161,7 +162,6 @@ bool SaveSettingIni()
 void Main(const StartupHooks &hooks)
 {
     LoadVersionIni();
-    SetDocVersionCheck(CheckDocVersion);
     gHelpOn = 0;
     gNoRangeMsg = 0;
     gMulWriteOn = 0;
@@ -179,6 +179,8 @@ void Main(const StartupHooks &hooks)
         LoadTestModeFlag();
     if (hooks.newDocData)
         hooks.newDocData();
+    else
+        NewDocData();
     InitCaptions();
     if (hooks.createMainWindow)
         hooks.createMainWindow();

@@ -12,12 +12,11 @@ struct StartupHooks {
     std::function<void()> createMainWindow; // main window object, not shown
     // The factory test marker (default: LoadTestModeFlag).
     std::function<void()> loadTestModeFlag;
-    // The new untitled document from the defaults and the template.
+    // The new untitled document (default: NewDocData).
     std::function<void()> newDocData;
 };
 
-// Runs the start-up in order; never fails on a missing or broken settings
-// file. Also installs the version check that opening a document runs.
+// Runs the start-up in order; never fails on a missing or broken settings file.
 void Main(const StartupHooks &hooks = {});
 
 // Language from the locale ("804" Chinese, else English), model "KEL7",

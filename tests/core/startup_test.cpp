@@ -393,3 +393,33 @@ TEST_F(StartupTest, FactoryTestMarker)
     }
     gTestMode = 0;
 }
+
+TEST_F(StartupTest, NewDocumentFromTemplates)
+{
+    writeDecTable();
+    // No templates at all: the defaults alone, without a message.
+    Main();
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(gDocFileName, "new.dat");
+    EXPECT_EQ(gIsNewDoc, 1);
+    EXPECT_EQ(gAreaCode, 0);
+    EXPECT_EQ(gBandText, "HAM 1");
+
+    // A header-only fallback of the wrong length.
+    writeFile(bin / "Init/TZ03_2.dat", std::string(100, '\0'));
+    Main();
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"file version error."});
+    EXPECT_EQ(gAreaCode, 0);
+
+    // The shipped template of area 0 is taken before the fallback.
+    fs::path shipped = fs::path(KEL7_BIN_DIR) / "Init/KEL7_0.dat";
+    if (!fs::exists(shipped))
+        GTEST_SKIP() << "templates not generated";
+    fs::copy_file(shipped, bin / "Init/KEL7_0.dat");
+    ui.messages.clear();
+    Main();
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(gAreaCode, 0);
+    EXPECT_EQ(gRxFreMin[0], 430);
+    EXPECT_EQ(gFileDocHead, gDocHead);
+}
