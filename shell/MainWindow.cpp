@@ -457,7 +457,6 @@ void frmMain::buildTreePanel()
     tree_->setObjectName(QStringLiteral("TreeView1"));
     tree_->setHeaderHidden(true);
     connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { treeNodeClicked(item); });
-    connect(tree_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) { treeNodeClicked(item); });
     commandMove_ = new QPushButton(picture1_);
     commandMove_->setObjectName(QStringLiteral("CommandMove"));
     commandMove_->setCursor(Qt::SizeHorCursor);
@@ -650,6 +649,7 @@ void frmMain::ShowCHInfo(int flag)
     const bool on = flag != 0;
     QAction *menu = action("mnuCHEdit");
     menu->setVisible(on);
+    menu->setEnabled(on);
     // Hidden items must not keep their shortcuts (Ctrl+C, Del, ...).
     for (QAction *a : menus_.at(QStringLiteral("mnuCHEdit"))->actions())
         a->setEnabled(on);

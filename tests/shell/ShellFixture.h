@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,6 +58,8 @@ struct ShellFixture {
     {
         QStandardPaths::setTestModeEnabled(true);
         QApplication::setQuitOnLastWindowClosed(false);
+        // The window position of this test only (tests run side by side).
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, userDir.path());
         programDir.mkpath(QStringLiteral("language"));
         const QDir bin(QStringLiteral(KEL7_BIN_DIR "/language"));
         for (const QString &f : bin.entryList({QStringLiteral("*.ini")}, QDir::Files))
