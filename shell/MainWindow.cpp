@@ -23,6 +23,7 @@
 #include "shell/NewDoc.h"
 #include "shell/RadioCommands.h"
 #include "shell/ShellUi.h"
+#include "shell/TransferCommands.h"
 #include "shell/SplashPicture.h"
 #include "core/startup/Startup.h"
 
@@ -192,6 +193,11 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     gMainForm = this;
     ui_ = std::make_unique<ShellUi>(this);
     SetUiServices(ui_.get());
+    // The radio commands, unless others are installed (tests).
+    if (!InstalledRadioCommands()) {
+        transfers_ = std::make_unique<TransferCommands>(this);
+        InstallRadioCommands(transfers_.get());
+    }
 
     QWidget *central = new QWidget(this);
     auto *layout = new QHBoxLayout(central);
@@ -218,6 +224,8 @@ frmMain::~frmMain()
         gMainForm = nullptr;
     if (&Ui() == ui_.get())
         SetUiServices(nullptr);
+    if (transfers_ && InstalledRadioCommands() == transfers_.get())
+        InstallRadioCommands(nullptr);
 }
 
 // ---- Controls ----

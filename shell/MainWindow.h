@@ -23,6 +23,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QFrame;
 class ShellUi;
+class TransferCommands;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -131,6 +132,7 @@ private:
     bool loaded_ = false;
     bool closing_ = false;
     std::unique_ptr<ShellUi> ui_;
+    std::unique_ptr<TransferCommands> transfers_;
 };
 
 // The main window of the run (gMainForm), or nullptr.

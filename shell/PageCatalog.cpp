@@ -1,80 +1,62 @@
 #include "shell/PageRegistry.h"
 
 // A page library provides its page <Form> as class <Form> (constructor
-// taking the parent widget) in pages/<folder>/<Form>.h; each page found
-// here is registered under its form name.
+// taking the parent widget) in pages/<folder>/<Form>.h. The build defines
+// KEL7_PAGE_<Form> as that header for each one that exists.
 
-#if __has_include("pages/channels/frmCommChInfo.h")
-#include "pages/channels/frmCommChInfo.h"
-#define KEL7_PAGE_frmCommChInfo 1
+#ifdef KEL7_PAGE_frmCommChInfo
+#include KEL7_PAGE_frmCommChInfo
 #endif
-#if __has_include("pages/channels/FrmCHBatch.h")
-#include "pages/channels/FrmCHBatch.h"
-#define KEL7_PAGE_FrmCHBatch 1
+#ifdef KEL7_PAGE_FrmCHBatch
+#include KEL7_PAGE_FrmCHBatch
 #endif
-#if __has_include("pages/settings/FrmOptFeatures.h")
-#include "pages/settings/FrmOptFeatures.h"
-#define KEL7_PAGE_FrmOptFeatures 1
+#ifdef KEL7_PAGE_FrmOptFeatures
+#include KEL7_PAGE_FrmOptFeatures
 #endif
-#if __has_include("pages/settings/FrmKeyAssignm.h")
-#include "pages/settings/FrmKeyAssignm.h"
-#define KEL7_PAGE_FrmKeyAssignm 1
+#ifdef KEL7_PAGE_FrmKeyAssignm
+#include KEL7_PAGE_FrmKeyAssignm
 #endif
-#if __has_include("pages/settings/FrmScanInfo.h")
-#include "pages/settings/FrmScanInfo.h"
-#define KEL7_PAGE_FrmScanInfo 1
+#ifdef KEL7_PAGE_FrmScanInfo
+#include KEL7_PAGE_FrmScanInfo
 #endif
-#if __has_include("pages/settings/FrmEmbMsg.h")
-#include "pages/settings/FrmEmbMsg.h"
-#define KEL7_PAGE_FrmEmbMsg 1
+#ifdef KEL7_PAGE_FrmEmbMsg
+#include KEL7_PAGE_FrmEmbMsg
 #endif
-#if __has_include("pages/settings/FrmAprs.h")
-#include "pages/settings/FrmAprs.h"
-#define KEL7_PAGE_FrmAprs 1
+#ifdef KEL7_PAGE_FrmAprs
+#include KEL7_PAGE_FrmAprs
 #endif
-#if __has_include("pages/settings/FrmFM.h")
-#include "pages/settings/FrmFM.h"
-#define KEL7_PAGE_FrmFM 1
+#ifdef KEL7_PAGE_FrmFM
+#include KEL7_PAGE_FrmFM
 #endif
-#if __has_include("pages/settings/FrmTestData.h")
-#include "pages/settings/FrmTestData.h"
-#define KEL7_PAGE_FrmTestData 1
+#ifdef KEL7_PAGE_FrmTestData
+#include KEL7_PAGE_FrmTestData
 #endif
-#if __has_include("pages/settings/Frm_TFM.h")
-#include "pages/settings/Frm_TFM.h"
-#define KEL7_PAGE_Frm_TFM 1
+#ifdef KEL7_PAGE_Frm_TFM
+#include KEL7_PAGE_Frm_TFM
 #endif
-#if __has_include("pages/signalling/FrmDTMF.h")
-#include "pages/signalling/FrmDTMF.h"
-#define KEL7_PAGE_FrmDTMF 1
+#ifdef KEL7_PAGE_FrmDTMF
+#include KEL7_PAGE_FrmDTMF
 #endif
-#if __has_include("pages/signalling/Frm2Tone.h")
-#include "pages/signalling/Frm2Tone.h"
-#define KEL7_PAGE_Frm2Tone 1
+#ifdef KEL7_PAGE_Frm2Tone
+#include KEL7_PAGE_Frm2Tone
 #endif
-#if __has_include("pages/signalling/Frm5Tone.h")
-#include "pages/signalling/Frm5Tone.h"
-#define KEL7_PAGE_Frm5Tone 1
+#ifdef KEL7_PAGE_Frm5Tone
+#include KEL7_PAGE_Frm5Tone
 #endif
-#if __has_include("pages/signalling/FrmAlert.h")
-#include "pages/signalling/FrmAlert.h"
-#define KEL7_PAGE_FrmAlert 1
+#ifdef KEL7_PAGE_FrmAlert
+#include KEL7_PAGE_FrmAlert
 #endif
-#if __has_include("pages/signalling/Frm_MDC.h")
-#include "pages/signalling/Frm_MDC.h"
-#define KEL7_PAGE_Frm_MDC 1
+#ifdef KEL7_PAGE_Frm_MDC
+#include KEL7_PAGE_Frm_MDC
 #endif
-#if __has_include("pages/signalling/FrmFleetSync.h")
-#include "pages/signalling/FrmFleetSync.h"
-#define KEL7_PAGE_FrmFleetSync 1
+#ifdef KEL7_PAGE_FrmFleetSync
+#include KEL7_PAGE_FrmFleetSync
 #endif
-#if __has_include("pages/satellite/Frm_Satellite.h")
-#include "pages/satellite/Frm_Satellite.h"
-#define KEL7_PAGE_Frm_Satellite 1
+#ifdef KEL7_PAGE_Frm_Satellite
+#include KEL7_PAGE_Frm_Satellite
 #endif
-#if __has_include("pages/satellite/Frm_Pic.h")
-#include "pages/satellite/Frm_Pic.h"
-#define KEL7_PAGE_Frm_Pic 1
+#ifdef KEL7_PAGE_Frm_Pic
+#include KEL7_PAGE_Frm_Pic
 #endif
 
 void RegisterKnownPages()

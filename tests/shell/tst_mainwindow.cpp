@@ -130,9 +130,10 @@ private slots:
         QVERIFY(!win->action("mnuOptFeature")->isEnabled());
         QVERIFY(!node("N2")->flags().testFlag(Qt::ItemIsEnabled));
         QVERIFY(node("N1")->flags().testFlag(Qt::ItemIsEnabled));
-        // Radio commands wait for their implementation.
-        QVERIFY(!win->action("mnuReadFromRadio")->isEnabled());
-        QVERIFY(!toolButton("WriteRadio")->isEnabled());
+        // The radio commands are there.
+        QVERIFY(win->action("mnuReadFromRadio")->isEnabled());
+        QVERIFY(toolButton("WriteRadio")->isEnabled());
+        QVERIFY(node("N9")->flags().testFlag(Qt::ItemIsEnabled));
     }
 
     void menuVisibility_data()

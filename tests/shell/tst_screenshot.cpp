@@ -17,6 +17,7 @@ private slots:
     void mainWindow()
     {
         ShellFixture fx;
+        RegisterKnownPages(); // the real pages
         frmMain win;
         win.showMain();
         QVERIFY(QTest::qWaitForWindowExposed(&win));

@@ -5,6 +5,7 @@
 
 #include "core/platform/Locale.h"
 #include "core/startup/Startup.h"
+#include "pages/channels/frmCommChInfo.h"
 #include "shell/MainWindow.h"
 #include "shell/SplashWindow.h"
 
@@ -41,6 +42,8 @@ private slots:
     void init()
     {
         fx = std::make_unique<ShellFixture>();
+        // The program's own pages, the channel list page among them.
+        RegisterKnownPages();
         shown = 0;
     }
     void cleanup()
@@ -83,6 +86,8 @@ private slots:
         QTRY_VERIFY(!splash);
         QVERIFY(mainForm->windowTitle().startsWith(title));
         QVERIFY(mainForm->findPage(QStringLiteral("frmCommChInfo")));
+        QCOMPARE(mainForm->findPage(QStringLiteral("frmCommChInfo")), static_cast<QWidget *>(gCHForm));
+        QVERIFY(mainForm->action("mnuCHEdit")->isVisible());
         QCOMPARE(mainForm->action("mnuFile")->text(),
                  locale == "804" ? QStringLiteral("文件&F") : QStringLiteral("&File"));
         QCOMPARE(mainForm->tree()->topLevelItem(0)->childCount(), 11);
