@@ -16,9 +16,17 @@ function(kel7_library name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${name} STATIC ${sources})
+  kel7_refresh_moc(${name})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   set(KEL7_LIBRARIES ${KEL7_LIBRARIES} ${name} CACHE INTERNAL "")
+endfunction()
+
+# A header with Q_OBJECT added after the first build is not picked up by
+# AUTOMOC's incremental check; configure runs whenever a glob changes, so
+# drop the stamp then and let AUTOMOC scan once more.
+function(kel7_refresh_moc target)
+  file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
 endfunction()
 
 # Folder that data files and generated files are copied to.
