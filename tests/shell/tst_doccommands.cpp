@@ -219,6 +219,19 @@ private slots:
         QVERIFY(!modified());
     }
 
+    void saveAsThatFailsKeepsTheName()
+    {
+        show();
+        const QString a = titled("a.dat");
+        modify();
+        fx->files.answers = {fx->path("missing-folder/h.dat")};
+        QVERIFY(!win->fileSaveAs());
+        QCOMPARE(fx->messages.texts(), QStringList{"file error."});
+        QCOMPARE(QString::fromStdString(gDocFileName), a);
+        QVERIFY(modified());
+        QVERIFY(win->windowTitle().endsWith(QStringLiteral("[File Name:a.dat]")));
+    }
+
     void openReadsTheChosenDocument()
     {
         show();

@@ -320,6 +320,49 @@ private slots:
         }
     }
 
+    void storedPositionThatIsNoNumberTakesItsDefault()
+    {
+        QSettings s(QStringLiteral("KEL7"), QStringLiteral("KEL7"));
+        s.setValue(QStringLiteral("Settings/MainWidth"), QStringLiteral("wide"));
+        s.setValue(QStringLiteral("Settings/MainHeight"), QStringLiteral("7500"));
+        s.sync();
+        show();
+        QCOMPARE(win->size(), QSize(TwipsToPixels(14500, win.get()), TwipsToPixels(7500, win.get())));
+    }
+
+    void windowMenuListsThePages()
+    {
+        PageRegistry::add(QStringLiteral("FrmScanInfo"), [](QWidget *p) {
+            auto *w = new QWidget(p);
+            w->setWindowTitle(QStringLiteral("Scan"));
+            return w;
+        });
+        win = std::make_unique<frmMain>();
+        win->showMain();
+        QApplication::setActiveWindow(win.get());
+        QVERIFY(QTest::qWaitForWindowActive(win.get()));
+        QVERIFY(clickMenuItem(win.get(), "mnuEdit", "mnuScanInfo"));
+        QTRY_VERIFY(win->findPage(QStringLiteral("FrmScanInfo")));
+        auto *menu = win->findChild<QMenu *>(QStringLiteral("mnuWindow"));
+        QMenuBar *bar = win->menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+        QTRY_VERIFY(menu->isVisible());
+        QStringList listed;
+        QAction *channels = nullptr;
+        for (QAction *a : menu->actions())
+            if (a->objectName().isEmpty() && !a->isSeparator()) {
+                listed << a->text();
+                if (a->text().contains(QStringLiteral("Channel Information")))
+                    channels = a;
+            }
+        QCOMPARE(listed, (QStringList{"&1 Channel Information", "&2 Scan"}));
+        QVERIFY(channels);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(channels).center());
+        QTRY_COMPARE(win->mdiArea()->activeSubWindow()->widget()->objectName(), QStringLiteral("frmCommChInfo"));
+        QVERIFY(win->action("mnuCHEdit")->isVisible());
+        PageRegistry::remove(QStringLiteral("FrmScanInfo"));
+    }
+
     void languageSwitchToChineseAndBack()
     {
         gStartLanguage = 2;
