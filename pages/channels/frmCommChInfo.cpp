@@ -86,7 +86,7 @@ frmCommChInfo::frmCommChInfo(QWidget *parent) : QWidget(parent)
     trapped("frmCommChInfo_Form_Load", [&] {
         mClickArmed = false;
         CommandAreaFreqs->hide();
-        resize(TwipsToPixels(12900, this), TwipsToPixels(11200, this));
+        setFixedSize(TwipsToPixels(12900, this), TwipsToPixels(11200, this));
         InitShowGrid();
         ChangShowByLanguage();
         Text1->clear();

@@ -7,6 +7,7 @@
 #include "core/lang/LangText.h"
 #include "core/model/Globals.h"
 #include "core/platform/AppPaths.h"
+#include "core/text/CodePage.h"
 #include "core/ui/UiServices.h"
 #include "forms/CellEditor.h"
 #include "forms/FlexGrid.h"
@@ -121,6 +122,17 @@ private:
     {
         grid()->scrollTo(grid()->model()->index(row - 1, col - 1));
         QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cellPoint(row, col));
+    }
+
+    // Types text character by character, as an input method delivers it.
+    static void typeText(QWidget *w, const QString &text)
+    {
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w, &press);
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w, &release);
+        }
     }
 
     // Chooses a zone as the operator does: focus the selector and use the keys.
@@ -441,6 +453,42 @@ private slots:
         QTest::keyClick(page_->Text2, Qt::Key_Tab);
         QCOMPARE(gFreData[6].Name.trimmed(), std::string("Repeater North 1"));
         QCOMPARE(cell(6, 3), QStringLiteral("Repeater North 1"));
+    }
+
+    void namesLimitedByEncodedLength()
+    {
+        QCOMPARE(textCodePage(), CodePage::Cp936);
+        putChannel(6, "145.00000", "145.00000");
+        openPage();
+        doubleClick(6, 3);
+        typeText(page_->Text2, QStringLiteral("一二三四五六七八九"));
+        QCOMPARE(page_->Text2->text(), QStringLiteral("一二三四五六七八"));
+        QTest::keyClick(page_->Text2, Qt::Key_Tab);
+        QCOMPARE(gFreData[6].Name.trimmed(), std::string("一二三四五六七八"));
+
+        // One byte left: no half character.
+        doubleClick(6, 3);
+        page_->Text2->selectAll();
+        typeText(page_->Text2, QStringLiteral("a一二三四五六七八"));
+        QCOMPARE(page_->Text2->text(), QStringLiteral("a一二三四五六七"));
+
+        page_->Text3->setFocus();
+        page_->Text3->selectAll();
+        typeText(page_->Text3, QStringLiteral("区域名称区域名称区域"));
+        QTest::keyClick(page_->Text3, Qt::Key_Tab);
+        QCOMPARE(gDocHead.Zone[0].Name.trimmed(), std::string("区域名称区域名称"));
+    }
+
+    void switchingZoneStoresOpenEditor()
+    {
+        putChannel(2, "145.00000", "145.00000");
+        openPage();
+        doubleClick(2, 3);
+        QTest::keyClicks(page_->Text2, "Before switch");
+        chooseZone(1);
+        QVERIFY(page_->Text2->isHidden());
+        QCOMPARE(gFreData[2].Name.trimmed(), std::string("Before switch"));
+        QCOMPARE(gFreData[66].InUse, Integer(0));
     }
 
     void gmrsZoneOne()
