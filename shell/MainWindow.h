@@ -6,7 +6,6 @@
 // object names of the old form's controls (mnuFileNew, tbToolBar, ...).
 
 #include <QMainWindow>
-#include <QPointer>
 
 #include <map>
 #include <memory>
