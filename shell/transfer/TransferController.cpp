@@ -14,6 +14,8 @@
 #include "shell/transfer/FrmProgress.h"
 #include "shell/transfer/TransferHost.h"
 
+#include <QWidget>
+
 namespace {
 
 TransferController *gController = nullptr;
@@ -74,6 +76,10 @@ TransferController::~TransferController()
 }
 
 TransferController *TransferController::current() { return gController; }
+
+FrmProgress *TransferController::progressWindow() const { return progress_; }
+
+FrmEMG *TransferController::infoWindow() const { return info_; }
 
 bool TransferController::acquire()
 {
@@ -223,9 +229,14 @@ void TransferController::showProgress(int mode)
 
 void TransferController::closeProgress()
 {
-    if (progress_)
-        progress_->finish();
+    if (!progress_)
+        return;
+    const bool wasActive = progress_->isActiveWindow();
+    progress_->finish();
     progress_ = nullptr;
+    // The keys go back to the main window.
+    if (QWidget *w = host_ ? host_->hostWindow() : nullptr; w && wasActive)
+        w->activateWindow();
 }
 
 void TransferController::onProgress(int percent)
@@ -312,7 +323,10 @@ void TransferController::finishRadioInfo()
     gGpsOption = gps;
     info_ = new FrmEMG(area, host_ ? host_->hostWindow() : nullptr);
     connect(info_, &QDialog::finished, this, [this] {
+        const bool wasActive = info_ && info_->isActiveWindow();
         info_ = nullptr;
+        if (QWidget *w = host_ ? host_->hostWindow() : nullptr; w && wasActive)
+            w->activateWindow();
         idle(true, kModeRadioInfo);
     });
     info_->show();

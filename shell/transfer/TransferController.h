@@ -50,8 +50,8 @@ public:
 
     CommLink &link() { return link_; }
     TransferMachine &machine() { return machine_; }
-    FrmProgress *progressWindow() const { return progress_; }
-    FrmEMG *infoWindow() const { return info_; }
+    FrmProgress *progressWindow() const;
+    FrmEMG *infoWindow() const;
 
     // Message listing the values that keep a document from being written.
     static QString problemsText(const ImageProblems &problems);

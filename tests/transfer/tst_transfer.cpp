@@ -18,6 +18,7 @@
 #include "shell/transfer/TransferController.h"
 #include "shell/transfer/TransferHost.h"
 #include "tools/radio-sim/RadioSim.h"
+#include "transfer_fixture.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -61,19 +62,6 @@ public:
     int newAtReplace = -1;
 };
 
-CommTimings fastTimings()
-{
-    CommTimings t;
-    t.pauseMs = 2;
-    t.satellitePauseMs = 20;
-    t.perByteMs = 1;
-    t.windowExtraMs = 80;
-    t.gapMs = 80;
-    t.firstByteMs = 400;
-    t.baud = 0;
-    return t;
-}
-
 // A document that encodes without problems, different in every region
 // from a fresh one.
 void fillDocument(int area)
@@ -101,58 +89,6 @@ void fillDocument(int area)
     gAreaFlag = 0;
     gGpsOption = 0;
     ApplyBandMode();
-}
-
-radiosim::Bytes pattern()
-{
-    radiosim::Bytes mem(radiosim::kMemorySize);
-    for (std::size_t i = 0; i < mem.size(); ++i)
-        mem[i] = static_cast<std::uint8_t>((i * 131 + (i >> 8) * 7) ^ (i >> 12));
-    return mem;
-}
-
-// The radio's memory: the encoding of the current document over a pattern
-// (the pattern stays in the radio-owned bytes and beyond the image). The
-// document is first made what a radio holds: the decode of its encoding.
-radiosim::Bytes radioMemoryOfDocument(std::uint8_t areaByte)
-{
-    radiosim::Bytes mem = pattern();
-    auto image = std::make_unique<CommImage>();
-    for (int pass = 0; pass < 2; ++pass) {
-        std::copy(mem.begin(), mem.begin() + std::ptrdiff_t(image->size()), image->begin());
-        ClearImage(*image);
-        DocHeadRecord head = gDocHead;
-        const ImageProblems problems = EncodeDocument(*image, head, gFreData, areaByte >> 7, gGpsOption);
-        if (!problems.empty())
-            qWarning("fixture document: %s %d %s", problems.front().page.c_str(), problems.front().entry,
-                     problems.front().field.c_str());
-        if (pass == 0) {
-            auto doc = std::make_unique<DecodedDocument>();
-            doc->head = gDocHead;
-            doc->channels = gFreData;
-            DecodeImage(*image, *doc);
-            gDocHead = doc->head;
-            gFreData = doc->channels;
-        }
-    }
-    std::copy(image->begin(), image->end(), mem.begin());
-    mem[0x70] = areaByte;
-    return mem;
-}
-
-// The document a read of mem gives when doc is open.
-std::unique_ptr<DecodedDocument> decodeOf(const radiosim::Bytes &mem)
-{
-    auto image = std::make_unique<CommImage>();
-    image->fill(0xFF);
-    ClearImage(*image);
-    std::copy(mem.begin(), mem.begin() + 0x11000, image->begin());
-    std::copy(mem.begin() + 0x50000, mem.begin() + 0x51000, image->begin() + 0x50000);
-    auto doc = std::make_unique<DecodedDocument>();
-    doc->head = gDocHead;
-    doc->channels = gFreData;
-    DecodeImage(*image, *doc);
-    return doc;
 }
 
 } // namespace
