@@ -2,6 +2,7 @@
 #include "shell/MainWindow.h"
 #include "shell/PageRegistry.h"
 #include "shell/SplashWindow.h"
+#include "shell/VersionLauncher.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -14,6 +15,8 @@ int main(int argc, char *argv[])
     frmMain *mainForm = nullptr;
     // Set by the start-up benchmark: end as soon as the main window shows.
     const bool quitWhenShown = qEnvironmentVariableIsSet("KEL7_QUIT_WHEN_SHOWN");
+
+    InstallVersionLauncher(mainForm);
 
     StartupHooks hooks;
     hooks.showSplash = [&] {
