@@ -104,9 +104,8 @@ QString TransferController::problemsText(const ImageProblems &problems)
     int n = 0;
     for (const ImageProblem &p : problems) {
         if (n++ == kProblemLines) {
-            text += QStringLiteral("\r\n...");
-            text += gLanguage == 1 ? QStringLiteral(" (%1 more)") : QStringLiteral(" (另有 %1 项)");
-            text = text.arg(problems.size() - kProblemLines);
+            const QString more = gLanguage == 1 ? QStringLiteral("\r\n... (%1 more)") : QStringLiteral("\r\n... (另有 %1 项)");
+            text += more.arg(problems.size() - kProblemLines);
             break;
         }
         text += QStringLiteral("\r\n") + utf8(p.page);
@@ -130,9 +129,9 @@ bool TransferController::openPort()
     return false;
 }
 
-bool TransferController::confirm(const char *which)
+bool TransferController::confirm(int mode)
 {
-    const Caption &c = which[0] == 'r' ? StrReadFromRadio : StrWriteToRadio;
+    const Caption &c = mode == kModeRead ? StrReadFromRadio : StrWriteToRadio;
     return Messages::current().show(cap(c(gLanguage)), MsgButtons::OkCancel, MsgIcon::Question) == MsgResult::Ok;
 }
 
@@ -148,7 +147,7 @@ bool TransferController::readFromRadio()
         idle(false, kModeRead);
         return true;
     }
-    if (!confirm("read")) {
+    if (!confirm(kModeRead)) {
         link_.closePort();
         machine_.Setup(kModeIdle);
         idle(false, kModeRead);
@@ -187,7 +186,7 @@ void TransferController::startWrite()
         idle(false, kModeWrite);
         return;
     }
-    if (!confirm("write")) {
+    if (!confirm(kModeWrite)) {
         link_.closePort();
         machine_.Setup(kModeIdle);
         idle(false, kModeWrite);
@@ -209,6 +208,7 @@ bool TransferController::readRadioInfo()
     ClearCommData();
     if (!link_.start(&machine_)) {
         link_.closePort();
+        machine_.Setup(kModeIdle);
         idle(false, kModeRadioInfo);
     }
     return true;
@@ -220,6 +220,7 @@ void TransferController::showProgress(int mode)
     connect(progress_, &FrmProgress::timerFired, this, [this, mode] {
         if (!link_.start(&machine_)) {
             link_.closePort();
+            machine_.Setup(kModeIdle);
             closeProgress();
             idle(false, mode);
         }

@@ -63,7 +63,7 @@ signals:
 private:
     void startWrite();
     bool openPort();
-    bool confirm(const char *which);
+    bool confirm(int mode);
     void showProgress(int mode);
     void closeProgress();
     void onNotice(const TransferNotice &notice);

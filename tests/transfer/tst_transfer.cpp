@@ -119,6 +119,8 @@ private slots:
     void portDialogListsAndTakesTypedPath();
     void portDialogFollowsDevices();
     void radioInfoViewCaptions();
+    void problemListIsCut();
+    void messagesInChinese();
 
 private:
     void startSim(radiosim::Options options = {});
@@ -683,6 +685,41 @@ void TransferTest::radioInfoViewCaptions()
     QCOMPARE(c.cancelButton()->text(), QStringLiteral("取消(&C)"));
     p.finish();
     gLanguage = 1;
+}
+
+void TransferTest::problemListIsCut()
+{
+    ImageProblems problems;
+    for (int i = 1; i <= 25; ++i)
+        problems.push_back({"Channel", i, "Name", "%1 x" + std::to_string(i)});
+    problems.push_back({"Option", 0, "PowerOnText", "ABC"});
+    const QStringList lines = TransferController::problemsText(problems).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 1 + 20 + 1);
+    QCOMPARE(lines.at(1), QStringLiteral("Channel 1 Name: \"%1 x1\""));
+    QCOMPARE(lines.at(20), QStringLiteral("Channel 20 Name: \"%1 x20\""));
+    QCOMPARE(lines.last(), QStringLiteral("... (6 more)"));
+    const QStringList page = TransferController::problemsText({{"Option", 0, "PowerOnText", "ABC"}}).split(QStringLiteral("\r\n"));
+    QCOMPARE(page.last(), QStringLiteral("Option PowerOnText: \"ABC\""));
+}
+
+void TransferTest::messagesInChinese()
+{
+    SetLanguage(2);
+    const QString missing = dir_.path() + QStringLiteral("/ttyNONE");
+    gComPort = missing.toStdString();
+    QSignalSpy ended(ctl_.get(), &TransferController::transferEnded);
+    QVERIFY(ctl_->readFromRadio());
+    QVERIFY(waitEnd(ended));
+    gComPort = sim_->slavePath();
+    ended.clear();
+    msgs_->answers = {MsgResult::Ok};
+    sim_->setModel("KEL8");
+    QVERIFY(ctl_->writeToRadio());
+    QVERIFY(waitEnd(ended));
+    SetLanguage(1);
+    QCOMPARE(texts(), QStringList({QStringLiteral("无法打开串口。\r\n没有这个设备: ") + missing,
+                                   QStringLiteral("向对讲机写入数据。\r\n是否继续？"),
+                                   QStringLiteral("机型类型错误。\r\nPC is KEL7\r\nRadio is KEL8")}));
 }
 
 QTEST_MAIN(TransferTest)
