@@ -59,13 +59,12 @@ void putCode(FieldWriter &w, std::size_t address, const FixedText<16> &code, lon
 // Digits while the bytes are 0..15, at most 16.
 void getCode(const CommImage &image, std::size_t address, FixedText<16> &code, Integer &len)
 {
-    static const char digits[] = "0123456789ABCDEF";
     std::string text;
     for (std::size_t k = 0; k < kCodeBytes; ++k) {
         std::uint8_t b = image[address + k];
         if (!IsValidNibble(b))
             break;
-        text.push_back(digits[b]);
+        text.push_back(HexDigitChar(b));
     }
     len = static_cast<Integer>(text.size());
     if (text.size() < kCodeBytes)

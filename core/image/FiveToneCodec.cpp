@@ -281,8 +281,7 @@ void GetCommDataBy5Tone(const CommImage &image, FiveToneSet &fiveTone)
         for (int t = 0; t < len; ++t) {
             std::uint8_t b = image[a + 3 + static_cast<std::size_t>(t / 2)];
             bool lastOdd = info.CodeLen % 2 != 0 && t == info.CodeLen - 1;
-            int nibble = (t % 2 == 0 && !lastOdd) ? b >> 4 : b & 0xF;
-            tones.push_back("0123456789ABCDEF"[nibble]);
+            tones.push_back(HexDigitChar((t % 2 == 0 && !lastOdd) ? b >> 4 : b));
         }
         info.Code.setBytes(tones, ' ');
         info.InfoText.setBytes(byteText(image, a + 10, kInfoTextBytes), ' ');

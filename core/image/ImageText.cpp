@@ -139,13 +139,17 @@ std::string BcdBytesToHex8(const CommImage &image, std::size_t address)
 
 std::string ByteToHex2(std::uint8_t value)
 {
-    static const char digits[] = "0123456789ABCDEF";
-    return {digits[value >> 4], digits[value & 0xF]};
+    return {HexDigitChar(value >> 4), HexDigitChar(value)};
 }
 
 bool IsValidNibble(std::uint8_t value)
 {
     return value <= 15;
+}
+
+char HexDigitChar(unsigned value)
+{
+    return "0123456789ABCDEF"[value & 0xF];
 }
 
 int HexDigitValue(char c)

@@ -60,6 +60,8 @@ std::string ByteToHex2(std::uint8_t value);
 bool IsValidNibble(std::uint8_t value);
 // Value of a hexadecimal digit character, -1 when it is none.
 int HexDigitValue(char c);
+// Upper-case digit character of the low four bits.
+char HexDigitChar(unsigned value);
 
 // 16-bit values, high byte first.
 void PutWord16(CommImage &image, std::size_t address, std::uint16_t value);

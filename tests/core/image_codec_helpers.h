@@ -41,5 +41,5 @@ inline void putBytes(CommImage &img, std::size_t address, std::initializer_list<
 
 inline void PrintTo(const ImageProblem &p, std::ostream *os)
 {
-    *os << "{" << p.page << ", " << p.entry << ", " << p.field << ", " << p.value << "}";
+    *os << "{" << p.page << ", " << p.entry << ", " << p.field << ", \"" << p.value << "\"}";
 }

@@ -5,6 +5,7 @@
 
 #include "core/image/Codecs.h"
 #include "core/text/FixedText.h"
+#include "image_codec_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -83,10 +84,7 @@ inline std::unique_ptr<CommImage> MixedImage(unsigned seed)
 
 inline Bytes BytesAt(const CommImage &img, std::size_t address, std::size_t n)
 {
-    Bytes out;
-    for (std::size_t i = 0; i < n; ++i)
-        out.push_back(img[address + i]);
-    return out;
+    return imageBytes(img, address, n);
 }
 
 // Every byte outside first..last is as it was.
@@ -118,8 +116,3 @@ inline ImageProblem Problem(const char *page, int entry, const char *field, cons
 }
 
 } // namespace sigtest
-
-static inline void PrintTo(const ImageProblem &p, std::ostream *os)
-{
-    *os << "{" << p.page << ", " << p.entry << ", " << p.field << ", \"" << p.value << "\"}";
-}
