@@ -94,6 +94,29 @@ private slots:
         QCOMPARE(p->MSFlexGrid1->TextMatrix(5, 3), QString());
     }
 
+    void gridEditsRedrawThroughTheMainWindow()
+    {
+        frmCommChInfo *p = page();
+        QVERIFY(p);
+        FlexGrid *g = p->MSFlexGrid1;
+        if (gAreaCode == 2 || gAreaCode == 3 || gAreaCode == 4)
+            QSKIP("the area's frequencies are fixed");
+        for (int k = 1; k <= kChannelCount; ++k)
+            gFreData[k].InUse = 0;
+        p->SetGridData();
+        g->setCurrent(4, 1);
+        g->setFocus();
+        QTest::keyClick(g, Qt::Key_Return);
+        QVERIFY(p->Text1->isVisible());
+        // Out of every range: core stores the lower limit and the row is redrawn.
+        QTest::keyClicks(p->Text1, "999");
+        QTest::keyClick(p->Text1, Qt::Key_Return);
+        QCOMPARE(gFreData[4].InUse, Integer(1));
+        const QString stored = QString::fromStdString(gFreData[4].RxFre.trimmed());
+        QVERIFY(stored != QStringLiteral("999.00000"));
+        QCOMPARE(g->TextMatrix(4, 1), stored);
+    }
+
     void closingThePageHidesTheCommands()
     {
         frmCommChInfo *p = page();
