@@ -129,11 +129,15 @@ std::string ReadIniString(const std::filesystem::path &file, std::string_view se
     std::string text;
     if (!ReadWholeFile(file, text))
         return std::string(def);
-    bool inSection = false;
+    // Only the first section of that name counts, as the writer sees it.
+    bool inSection = false, seen = false;
     for (const auto &line : splitLines(stripBom(text))) {
         std::string_view name;
         if (sectionName(line, name)) {
-            inSection = equalsNoCase(name, section);
+            if (inSection)
+                break;
+            inSection = !seen && equalsNoCase(name, section);
+            seen = seen || inSection;
             continue;
         }
         std::string_view k, v;

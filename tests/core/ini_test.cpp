@@ -40,6 +40,16 @@ TEST_F(IniTest, ReadsCaseInsensitiveFirstMatchTrimmedAndUnquoted)
     EXPECT_EQ(ReadIniString(dir / "absent.ini", "a", "b", "zz"), "zz");
 }
 
+TEST_F(IniTest, OnlyTheFirstSectionOfANameCounts)
+{
+    write("[a]\nk=1\n[b]\nx=2\n[A]\nk=9\nonly=3\n");
+    EXPECT_EQ(ReadIniString(file, "a", "k"), "1");
+    EXPECT_EQ(ReadIniString(file, "a", "only", "none"), "none");
+    ASSERT_TRUE(WriteIniString(file, "a", "only", "4"));
+    EXPECT_EQ(ReadIniString(file, "a", "only"), "4");
+    EXPECT_EQ(ReadIniString(file, "b", "x"), "2");
+}
+
 TEST_F(IniTest, WriteUpdatesOneKeyInPlaceAndKeepsEveryOtherLine)
 {
     write("; keep me\n[language]\nIsFirstRun=1\ncomPort=3\n\n[Other]\nx=1\n");
