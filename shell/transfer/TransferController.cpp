@@ -214,6 +214,35 @@ bool TransferController::readRadioInfo()
     return true;
 }
 
+bool TransferController::writePicture(Bytes picture)
+{
+    if (!acquire())
+        return false;
+    machine_.setPictureData(std::move(picture));
+    startDirect(kModePicture);
+    return true;
+}
+
+bool TransferController::writeSatellite(Bytes image)
+{
+    if (!acquire())
+        return false;
+    machine_.setSatelliteImage(std::move(image));
+    startDirect(kModeSatellite);
+    return true;
+}
+
+bool TransferController::startDirect(int mode)
+{
+    machine_.Setup(mode);
+    if (openPort() && link_.start(&machine_))
+        return true;
+    link_.closePort();
+    machine_.Setup(kModeIdle);
+    idle(false, mode);
+    return false;
+}
+
 void TransferController::showProgress(int mode)
 {
     progress_ = new FrmProgress(mode, timings_.progressStartMs, host_ ? host_->hostWindow() : nullptr);
@@ -292,6 +321,14 @@ void TransferController::onFinished(bool success, int mode)
         break;
     case kModeRadioInfo:
         finishRadioInfo();
+        break;
+    case kModePicture:
+        say(QStringLiteral("Write Picture Data Success!"));
+        idle(true, mode);
+        break;
+    case kModeSatellite:
+        say(QStringLiteral("Write Satelite Data Success!"));
+        idle(true, mode);
         break;
     default:
         idle(true, mode);

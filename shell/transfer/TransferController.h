@@ -40,6 +40,10 @@ public:
     bool readFromRadio();  // mnuReadFromRadio
     bool writeToRadio();   // mnuWriteToRadio: stores pending edits, starts after a delay
     bool readRadioInfo();  // ReadRMGDataFromRadio
+    // The boot picture (40,960 bytes) and the satellite block (image bytes
+    // 0x50000 on) for their pages; no confirmation, no progress window.
+    bool writePicture(Bytes picture);
+    bool writeSatellite(Bytes image);
 
     // The busy flag: true from a starter until its transfer has ended.
     bool busy() const { return busy_; }
@@ -62,6 +66,7 @@ signals:
 
 private:
     void startWrite();
+    bool startDirect(int mode);
     bool openPort();
     bool confirm(int mode);
     void showProgress(int mode);

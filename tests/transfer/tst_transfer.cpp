@@ -120,6 +120,7 @@ private slots:
     void portDialogFollowsDevices();
     void radioInfoViewCaptions();
     void problemListIsCut();
+    void pictureAndSatelliteWrites();
     void messagesInChinese();
 
 private:
@@ -720,6 +721,48 @@ void TransferTest::messagesInChinese()
     QCOMPARE(texts(), QStringList({QStringLiteral("无法打开串口。\r\n没有这个设备: ") + missing,
                                    QStringLiteral("向对讲机写入数据。\r\n是否继续？"),
                                    QStringLiteral("机型类型错误。\r\nPC is KEL7\r\nRadio is KEL8")}));
+}
+
+void TransferTest::pictureAndSatelliteWrites()
+{
+    Bytes picture(TransferMachine::kPictureSize);
+    for (std::size_t i = 0; i < picture.size(); ++i)
+        picture[i] = std::uint8_t(i * 7 + (i >> 9));
+    QSignalSpy ended(ctl_.get(), &TransferController::transferEnded);
+    QVERIFY(ctl_->writePicture(picture));
+    QVERIFY(!ctl_->readFromRadio());
+    QVERIFY(!ctl_->writeSatellite({}));
+    QVERIFY(waitEnd(ended));
+    QCOMPARE(ended.first().at(0).toBool(), true);
+    QCOMPARE(ended.first().at(1).toInt(), 4);
+    QCOMPARE(texts(), QStringList({QStringLiteral("Write Picture Data Success!")}));
+    QVERIFY(sim_->picture() == picture);
+
+    Bytes satellite(TransferMachine::kSatImageSize);
+    for (std::size_t i = 0; i < satellite.size(); ++i)
+        satellite[i] = std::uint8_t(i * 13 + 1);
+    ended.clear();
+    msgs_->clear();
+    QVERIFY(ctl_->writeSatellite(satellite));
+    QVERIFY(waitEnd(ended));
+    QCOMPARE(ended.first().at(0).toBool(), true);
+    QCOMPARE(ended.first().at(1).toInt(), 5);
+    QCOMPARE(texts(), QStringList({QStringLiteral("Write Satelite Data Success!")}));
+    const radiosim::Bytes mem = sim_->memory();
+    QVERIFY(std::equal(satellite.begin(), satellite.end(), mem.begin() + TransferMachine::kSatBase));
+    QVERIFY(!ctl_->busy());
+    QVERIFY(!ctl_->link().isOpen());
+
+    // A port that cannot be opened ends them as it ends the others.
+    gComPort.clear();
+    ended.clear();
+    msgs_->clear();
+    QVERIFY(ctl_->writePicture(picture));
+    QVERIFY(waitEnd(ended));
+    QCOMPARE(ended.first().at(0).toBool(), false);
+    QVERIFY(texts().front().startsWith(QStringLiteral("The serial port cannot be opened.")));
+    QVERIFY(!ctl_->busy());
+    QCOMPARE(gCommMode, 0);
 }
 
 QTEST_MAIN(TransferTest)
