@@ -613,6 +613,12 @@ void TransferTest::portDialogListsAndTakesTypedPath()
     QTest::mouseClick(dlg2.okButton(), Qt::LeftButton);
     QCOMPARE(gComPort, std::string("/dev/ttyUSB0"));
 
+    // A typed device that exists but is not listed stays chosen.
+    gComPort = sim_->slavePath();
+    FrmComSet dlg4(nullptr, [&] { return ports; }, 0);
+    QCOMPARE(dlg4.chosenPath(), QString::fromStdString(sim_->slavePath()));
+    gComPort = "/dev/ttyUSB0";
+
     // Cancel changes nothing.
     FrmComSet dlg3(nullptr, [&] { return ports; }, 0);
     dlg3.show();
