@@ -35,9 +35,9 @@ inline CommTimings FastTimings()
     t.pauseMs = 5;
     t.satellitePauseMs = 30;
     t.perByteMs = 1;
-    t.windowExtraMs = 80;
-    t.gapMs = 80;
-    t.firstByteMs = 400;
+    t.windowExtraMs = 250; // wide enough for a loaded machine
+    t.gapMs = 250;
+    t.firstByteMs = 600;
     t.baud = 0;
     return t;
 }

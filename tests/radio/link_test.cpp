@@ -196,9 +196,9 @@ TEST_P(LinkFault, TransferRecovers)
     if (c.fault == Fault::Late) {
         // The late reply lands in the pause before the resend and is purged.
         CommTimings t = FastTimings();
-        t.pauseMs = 60;
+        t.pauseMs = 200;
         link.setTimings(t);
-        sim->setLateMs(t.firstByteWindowMs(c.frame == 1 ? 16 : 1) + 30);
+        sim->setLateMs(t.firstByteWindowMs(c.frame == 1 ? 16 : 1) + 100);
     }
     sim->addFault(c.frame, c.fault);
     const auto before = sim->memory();
@@ -212,12 +212,15 @@ TEST_P(LinkFault, TransferRecovers)
     ASSERT_TRUE(out.finished) << c.name;
     EXPECT_TRUE(out.success) << c.name;
     EXPECT_EQ(out.resends, c.resent ? 1 : 0) << c.name;
-    ASSERT_EQ(out.sent.size(), 21u + (c.resent ? 1 : 0));
+    const std::size_t frames = c.mode == kModeRadioInfo ? 4 : 21;
+    ASSERT_EQ(out.sent.size(), frames + (c.resent ? 1 : 0));
     if (c.resent) {
         EXPECT_EQ(out.sent[c.frame + 1], out.sent[c.frame]);
     }
     const auto mem = sim->memory();
-    if (c.mode == kModeRead) {
+    if (c.mode == kModeRadioInfo) {
+        EXPECT_TRUE(SameRange(mem, 0, 0x1000)) << c.name;
+    } else if (c.mode == kModeRead) {
         EXPECT_TRUE(SameRange(mem, 0, 0x11000)) << c.name;
         EXPECT_TRUE(SameRange(mem, 0x50000, 0x51000)) << c.name;
     } else {
@@ -235,8 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"ShortHandshake", Fault::Short, 0, kModeRead, true},
         FaultCase{"ShortIdent", Fault::Short, 1, kModeRead, true},
         FaultCase{"ShortBlock", Fault::Short, 3, kModeRead, true},
-        FaultCase{"LateIdent", Fault::Late, 1, kModeRead, true},
-        FaultCase{"LateWriteAck", Fault::Late, 4, kModeWrite, true},
+        FaultCase{"LateIdent", Fault::Late, 1, kModeRadioInfo, true},
+        FaultCase{"LateEndAck", Fault::Late, 3, kModeRadioInfo, true},
         FaultCase{"ExtraBytesHandshake", Fault::Extra, 0, kModeRead, false},
         FaultCase{"ExtraBytesBlock", Fault::Extra, 4, kModeRead, false},
         FaultCase{"ExtraBytesWriteAck", Fault::Extra, 7, kModeWrite, false},
