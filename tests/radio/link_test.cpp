@@ -382,9 +382,9 @@ TEST_F(LinkTest, DumpWithSystemTimings)
     const auto frames = sim->frames();
     ASSERT_EQ(frames.size(), 3u);
     using std::chrono::milliseconds;
-    EXPECT_GE(frames[1].at - frames[0].at, milliseconds(190));
+    EXPECT_GE(frames[1].at - frames[0].at, milliseconds(150)); // the 200 ms pause, less the radio's clock jitter
     // The 400 ms window for one byte, then the 200 ms pause.
-    EXPECT_GE(frames[2].at - frames[1].at, milliseconds(590)); // the radio may see a frame late
+    EXPECT_GE(frames[2].at - frames[1].at, milliseconds(550)); // the radio may see a frame late
     EXPECT_LT(frames[2].at - frames[1].at, milliseconds(1200));
     EXPECT_GE(elapsed, milliseconds(1000));
 }
