@@ -535,3 +535,23 @@ TEST(PortOpen, ReasonTexts)
         EXPECT_FALSE(p.group.empty());
     }
 }
+
+TEST_F(LinkTest, RadioGoneEndsTheTransferAtOnce)
+{
+    // The line goes away in the middle of a read: no nine resends.
+    sim->addFault(4, Fault::NoReply, 10);
+    int sent = 0;
+    auto c = QObject::connect(&link, &CommLink::frameSent, [&](const QByteArray &, bool) {
+        if (++sent == 5)
+            QTimer::singleShot(20, [&] { sim.reset(); });
+    });
+    TransferMachine m;
+    m.Setup(kModeRead);
+    const auto t0 = std::chrono::steady_clock::now();
+    Outcome out = run(m);
+    QObject::disconnect(c);
+    EXPECT_TRUE(out.failed);
+    EXPECT_EQ(out.reason, "Communication Error!");
+    EXPECT_LT(out.sent.size(), 8u);
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(2500));
+}
