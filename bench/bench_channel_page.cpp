@@ -14,6 +14,8 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
+#include "bench/RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -106,34 +108,6 @@ BENCHMARK(BM_ShowAllFredata)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FixedTextsSwitch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ZoneSwitch)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.iterations == 0)
-                continue;
-            const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
-            const std::string name = run.benchmark_name();
-            if (name.rfind("BM_FixedTextsSwitch", 0) == 0)
-                switchFloor_ = seconds;
-            else if (name.rfind("BM_FixedTexts", 0) == 0)
-                floor_ = seconds;
-            else if (name.rfind("BM_ZoneSwitch", 0) == 0 && switchFloor_ > 0)
-                std::printf("%s: %.2f x writing two sets of fixed texts into the grid in turn\n",
-                            name.c_str(), seconds / switchFloor_);
-            else if (floor_ > 0)
-                std::printf("%s: %.2f x filling the grid with fixed texts\n", name.c_str(),
-                            seconds / floor_);
-        }
-    }
-
-private:
-    double floor_ = 0;
-    double switchFloor_ = 0;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -152,6 +126,8 @@ int main(int argc, char **argv)
     page->show();
     gPage = page.get();
     RatioReporter reporter;
+    reporter.compare("BM_ShowAllFredata", "BM_FixedTexts", "filling the grid with fixed texts")
+        .compare("BM_ZoneSwitch", "BM_FixedTextsSwitch", "writing two sets of fixed texts into the grid in turn");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     gPage = nullptr;

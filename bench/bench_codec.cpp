@@ -7,6 +7,8 @@
 #include "core/model/Globals.h"
 #include "core/platform/VbNumber.h"
 
+#include "bench/RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -73,34 +75,14 @@ BENCHMARK(BM_ImageCopy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Encode)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Decode)->Unit(benchmark::kMicrosecond);
 
-// Prints each codec run as a ratio against the image copy.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.iterations == 0)
-                continue;
-            double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
-            std::string name = run.benchmark_name();
-            if (name.rfind("BM_ImageCopy", 0) == 0)
-                copySeconds_ = seconds;
-            else if (copySeconds_ > 0)
-                std::printf("%s: %.1f x the 331,777-byte image copy\n", name.c_str(), seconds / copySeconds_);
-        }
-    }
-
-private:
-    double copySeconds_ = 0;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
+    reporter.compare("BM_Encode", "BM_ImageCopy", "the 331,777-byte image copy")
+        .compare("BM_Decode", "BM_ImageCopy", "the 331,777-byte image copy");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -8,6 +8,8 @@
 #include "core/platform/VbNumber.h"
 #include "core/ui/UiServices.h"
 
+#include "bench/RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -95,29 +97,6 @@ BENCHMARK(BM_OpenDocFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveDocFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenAndSave)->Unit(benchmark::kMillisecond);
 
-// Prints each document run as a ratio against the plain read and write.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.iterations == 0)
-                continue;
-            double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
-            std::string name = run.benchmark_name();
-            if (name.rfind("BM_PlainReadWrite", 0) == 0)
-                floorSeconds_ = seconds;
-            else if (floorSeconds_ > 0)
-                std::printf("%s: %.2f x a plain read and write of the 6,508,684 bytes\n", name.c_str(),
-                            seconds / floorSeconds_);
-        }
-    }
-
-private:
-    double floorSeconds_ = 0;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -126,6 +105,10 @@ int main(int argc, char **argv)
     AppPaths::instance().setProgramDir(benchDir());
     SetDocVersionCheck([] { return true; });
     RatioReporter reporter;
+    const char *plain = "a plain read and write of the 6,508,684 bytes";
+    reporter.compare("BM_OpenDocFile", "BM_PlainReadWrite", plain)
+        .compare("BM_SaveDocFile", "BM_PlainReadWrite", plain)
+        .compare("BM_OpenAndSave", "BM_PlainReadWrite", plain);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::error_code ec;

@@ -2,6 +2,8 @@
 // splash's fixed delay set to 0 (the same as subtracting its 2000 ms),
 // against an empty Qt main window started the same way in the same run.
 
+#include "bench/RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -75,19 +77,6 @@ void BM_Kel7StartupToMainWindow(benchmark::State &state)
 }
 BENCHMARK(BM_Kel7StartupToMainWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
-// Keeps the real time of each run for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &r : runs)
-            if (!r.error_occurred)
-                times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -101,14 +90,10 @@ int main(int argc, char **argv)
 
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
+    reporter.compare("BM_Kel7StartupToMainWindow", "BM_EmptyQtMainWindow",
+                     "an empty Qt main window's start-up (splash delay excluded)");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const auto floor = reporter.times.find("BM_EmptyQtMainWindow/iterations:10/real_time");
-    const auto kel7 = reporter.times.find("BM_Kel7StartupToMainWindow/iterations:10/real_time");
-    if (floor != reporter.times.end() && kel7 != reporter.times.end() && floor->second > 0)
-        std::printf("start-up to main window (splash delay excluded): %.1f ms, empty Qt main window: "
-                    "%.1f ms, ratio %.2f\n",
-                    kel7->second, floor->second, kel7->second / floor->second);
     return 0;
 }

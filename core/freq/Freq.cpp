@@ -4,6 +4,7 @@
 #include "core/model/Globals.h"
 #include "core/platform/AppPaths.h"
 #include "core/platform/VbNumber.h"
+#include "core/text/TextUtil.h"
 #include "core/ui/UiServices.h"
 
 #include <charconv>
@@ -43,15 +44,6 @@ std::array<std::array<std::string, kTestFreCount + 1>, kTestBandCount> gTestRxFr
 std::array<std::array<std::string, kTestFreCount + 1>, kTestBandCount> gTestTxFre;
 
 namespace {
-
-std::string_view trimBlanks(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
-    return s;
-}
 
 double checkRange(double f, const double *mins, const double *maxs)
 {
@@ -141,7 +133,7 @@ double CheckTxFreRange(double f)
 
 std::string CheckFreText(std::string_view text)
 {
-    if (text.empty() || trimBlanks(text) == "0" || text == "FFFFFFFF")
+    if (text.empty() || TrimBlanks(text) == "0" || text == "FFFFFFFF")
         return {};
     if (auto v = ParseNumber(text))
         return Format(*v, "000.00000");
@@ -185,9 +177,9 @@ double FreOutOfRangeMsg(int showMsg)
 
 std::optional<long> FreqTextTo10Hz(std::string_view text)
 {
-    std::string_view s = trimBlanks(text);
+    std::string_view s = TrimBlanks(text);
     if (!s.empty() && s.front() == '+')
-        s = trimBlanks(s.substr(1));
+        s = TrimBlanks(s.substr(1));
     auto dot = s.find('.');
     std::string_view ip = s.substr(0, dot);
     std::string_view fp = dot == std::string_view::npos ? std::string_view{} : s.substr(dot + 1);

@@ -3,6 +3,7 @@
 #include "core/model/Globals.h"
 #include "core/platform/AppPaths.h"
 #include "core/platform/Ini.h"
+#include "core/text/TextUtil.h"
 
 namespace {
 
@@ -21,15 +22,6 @@ std::string cutChars(std::string text, std::size_t maxChars)
         }
     }
     return text;
-}
-
-std::string trimBlanks(std::string_view s)
-{
-    while (!s.empty() && s.front() == ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    return std::string(s);
 }
 
 } // namespace
@@ -55,7 +47,7 @@ std::string ReadLangText(std::string_view section, std::string_view key, std::si
 
 std::string GetLangText(int id)
 {
-    return trimBlanks(ReadLangText("OTHER", std::to_string(id), 254));
+    return Trim(ReadLangText("OTHER", std::to_string(id), 254));
 }
 
 std::string GetLangOption(int key)

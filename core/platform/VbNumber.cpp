@@ -1,19 +1,12 @@
 #include "core/platform/VbNumber.h"
 
+#include "core/text/TextUtil.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
 namespace {
-
-std::string_view trimBlanks(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
-    return s;
-}
 
 // Adds one unit in the last place to a string of decimal digits.
 void incrementDigits(std::string &digits)
@@ -33,10 +26,10 @@ void incrementDigits(std::string &digits)
 
 bool IsNumeric(std::string_view text)
 {
-    std::string_view s = trimBlanks(text);
+    std::string_view s = TrimBlanks(text);
     if (!s.empty() && (s.front() == '+' || s.front() == '-'))
         s.remove_prefix(1);
-    s = trimBlanks(s);
+    s = TrimBlanks(s);
     int digits = 0, dots = 0;
     for (char c : s) {
         if (c >= '0' && c <= '9')
@@ -53,12 +46,12 @@ std::optional<double> ParseNumber(std::string_view text)
 {
     if (!IsNumeric(text))
         return std::nullopt;
-    std::string_view s = trimBlanks(text);
+    std::string_view s = TrimBlanks(text);
     bool neg = false;
     if (s.front() == '+' || s.front() == '-') {
         neg = s.front() == '-';
         s.remove_prefix(1);
-        s = trimBlanks(s);
+        s = TrimBlanks(s);
     }
     std::string t(s);
     if (t.front() == '.')

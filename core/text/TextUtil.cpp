@@ -46,3 +46,12 @@ std::string Trim(std::string_view text)
         --e;
     return std::string(text.substr(b, e - b));
 }
+
+std::string_view TrimBlanks(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return s;
+}

@@ -17,3 +17,6 @@ std::string GetModelName(std::string_view text);
 
 // Blanks removed on both sides (VB Trim).
 std::string Trim(std::string_view text);
+
+// Blanks and tabs removed on both sides, as number texts are read.
+std::string_view TrimBlanks(std::string_view text);
