@@ -22,6 +22,7 @@ private slots:
     void closedPageOpensAnew();
     void minimizedPageIsRestored();
     void pageClassOverload();
+    void fixedSizePageIsNotClipped();
 };
 
 void TstShowChildForm::openTwiceGivesOneCopyWithoutCascade()
@@ -103,3 +104,25 @@ void TstShowChildForm::pageClassOverload()
 
 QTEST_MAIN(TstShowChildForm)
 #include "tst_showchildform.moc"
+
+// Cascading fits windows to the area; a page of fixed size must still show
+// whole (the area scrolls instead).
+void TstShowChildForm::fixedSizePageIsNotClipped()
+{
+    QMdiArea area;
+    area.resize(500, 400);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    auto make = [] {
+        auto *page = new QWidget;
+        page->setFixedSize(860, 740);
+        return page;
+    };
+    QMdiSubWindow *a = ShowChildForm(&area, "frmA", make);
+    QMdiSubWindow *b = ShowChildForm(&area, "frmB", make);
+    for (QMdiSubWindow *sub : {a, b}) {
+        QVERIFY(sub->contentsRect().width() >= 860);
+        QVERIFY(sub->contentsRect().height() >= 740);
+        QCOMPARE(sub->widget()->size(), QSize(860, 740));
+    }
+}

@@ -21,9 +21,12 @@ private slots:
         frmMain win;
         win.showMain();
         QVERIFY(QTest::qWaitForWindowExposed(&win));
-        if (QMdiSubWindow *sub = win.mdiArea()->subWindowList().value(0))
-            sub->resize(win.mdiArea()->width() * 3 / 4, win.mdiArea()->height() * 3 / 4);
-        QTest::qWait(50);
+        win.resize(1280, 960); // room for the channel page beside the tree
+        QMdiSubWindow *sub = win.mdiArea()->subWindowList().value(0);
+        QVERIFY(sub);
+        // The page shows whole: its window is not smaller than the page.
+        QTRY_VERIFY(sub->contentsRect().width() >= sub->widget()->width() &&
+                    sub->contentsRect().height() >= sub->widget()->height());
         const QPixmap shot = win.grab();
         QVERIFY(!shot.isNull());
         const QString dir = QStringLiteral(KEL7_BIN_DIR "/../screenshots");
