@@ -15,16 +15,28 @@
 #include <algorithm>
 #include <memory>
 
+// Short pauses; reply windows wide enough for a loaded machine (a reply
+// that comes costs nothing, and a missed one would be resent).
 inline CommTimings fastTimings()
 {
     CommTimings t;
     t.pauseMs = 2;
     t.satellitePauseMs = 20;
     t.perByteMs = 1;
+    t.windowExtraMs = 1000;
+    t.gapMs = 1000;
+    t.firstByteMs = 2000;
+    t.baud = 0;
+    return t;
+}
+
+// Short reply windows, for a radio that never answers.
+inline CommTimings silentRadioTimings()
+{
+    CommTimings t = fastTimings();
     t.windowExtraMs = 80;
     t.gapMs = 80;
     t.firstByteMs = 400;
-    t.baud = 0;
     return t;
 }
 

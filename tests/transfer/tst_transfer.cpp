@@ -490,6 +490,7 @@ void TransferTest::progressWindowCannotBeClosedWhileRunning()
 void TransferTest::communicationErrorEndsTransfer()
 {
     sim_->addFault(0, radiosim::Fault::NoReply, 100);
+    ctl_->setCommTimings(silentRadioTimings());
     QSignalSpy ended(ctl_.get(), &TransferController::transferEnded);
     const ChannelTable channels = gFreData;
     QVERIFY(ctl_->readFromRadio());
