@@ -15,7 +15,8 @@
 
 namespace {
 
-// Saves and restores the global document around each test.
+// Saves and restores the global document around each test, and starts
+// each with the area flag and GPS option clear whatever ran before.
 class ImageFrame : public ::testing::Test {
 protected:
     void SetUp() override
@@ -26,6 +27,8 @@ protected:
         savedFlag_ = gAreaFlag;
         savedGps_ = gGpsOption;
         savedBand_ = gBandText;
+        gAreaFlag = 0;
+        gGpsOption = 0;
     }
     void TearDown() override
     {
