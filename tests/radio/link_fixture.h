@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 
 inline void EnsureCoreApp()
@@ -50,6 +51,8 @@ struct Outcome {
     QString reason;
     std::vector<TransferNotice> notices;
     std::vector<Bytes> sent; // as handed to the port, resends included
+    // When each was handed over: the program's own clock, before its pause.
+    std::vector<std::chrono::steady_clock::time_point> sentAt;
     int resends = 0;
 
     std::vector<int> progress() const
@@ -124,6 +127,7 @@ protected:
         c << QObject::connect(&link, &CommLink::notice, [&](const TransferNotice &n) { out.notices.push_back(n); });
         c << QObject::connect(&link, &CommLink::frameSent, [&](const QByteArray &f, bool resend) {
             out.sent.emplace_back(f.begin(), f.end());
+            out.sentAt.push_back(std::chrono::steady_clock::now());
             out.resends += resend;
         });
         c << QObject::connect(&link, &CommLink::finished, [&](bool ok, int mode) {

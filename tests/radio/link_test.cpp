@@ -175,12 +175,17 @@ TEST_F(LinkTest, SatelliteTransferPausesAfterEachFrame)
     for (std::size_t a = 0x50000 + 6273; a < 0x52000; ++a)
         ASSERT_EQ(mem[a], 0) << std::hex << a;
     EXPECT_TRUE(std::equal(mem.begin(), mem.begin() + 0x50000, before.begin()));
-    // Each frame waits for the pause after the one before it (the radio's
-    // clock may run a little behind on a loaded machine).
+    // Each frame waits for the pause after the one before it. Measured on
+    // the program's side: the radio may take a frame late on a loaded
+    // machine, which shortens the gap it sees to the next one.
+    using std::chrono::milliseconds;
     const auto frames = sim->frames();
     ASSERT_EQ(frames.size(), 4u);
+    ASSERT_EQ(out.sentAt.size(), 4u);
     for (std::size_t i = 1; i < frames.size(); ++i)
-        EXPECT_GE(frames[i].at - frames[i - 1].at, std::chrono::milliseconds(satPause * 6 / 10));
+        EXPECT_GE(out.sentAt[i] - out.sentAt[i - 1], milliseconds(t.pauseMs + satPause)) << i;
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        EXPECT_GE(frames[i].at - out.sentAt[i], milliseconds(t.pauseMs)) << i;
     EXPECT_EQ(out.progress(), (std::vector<int>{67, 100}));
 }
 
@@ -198,11 +203,14 @@ TEST_P(LinkFault, TransferRecovers)
 {
     const FaultCase c = GetParam();
     if (c.fault == Fault::Late) {
-        // The late reply lands in the pause before the resend and is purged.
+        // The late reply comes one pause after the window closes: it is
+        // purged before the resend, or taken as the resend's own reply (the
+        // same bytes). Either way the frame goes out once more, with as much
+        // room for a slow program as for a slow radio.
         CommTimings t = FastTimings();
         t.pauseMs = 200;
         link.setTimings(t);
-        sim->setLateMs(t.firstByteWindowMs(c.frame == 1 ? 16 : 1) + 100);
+        sim->setLateMs(t.firstByteWindowMs(c.frame == 1 ? 16 : 1) + t.pauseMs);
     }
     sim->addFault(c.frame, c.fault);
     const auto before = sim->memory();
@@ -381,11 +389,17 @@ TEST_F(LinkTest, DumpWithSystemTimings)
     EXPECT_EQ(out.sent, (std::vector<Bytes>{ProgramCmd(), EndCmd(), EndCmd()}));
     const auto frames = sim->frames();
     ASSERT_EQ(frames.size(), 3u);
+    ASSERT_EQ(out.sentAt.size(), 3u);
     using std::chrono::milliseconds;
-    EXPECT_GE(frames[1].at - frames[0].at, milliseconds(150)); // the 200 ms pause, less the radio's clock jitter
-    // The 400 ms window for one byte, then the 200 ms pause.
-    EXPECT_GE(frames[2].at - frames[1].at, milliseconds(550)); // the radio may see a frame late
-    EXPECT_LT(frames[2].at - frames[1].at, milliseconds(1200));
+    // No frame reaches the radio before its 200 ms pause is over, and the
+    // end frame's pause starts only after the handshake's reply.
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        EXPECT_GE(frames[i].at - out.sentAt[i], milliseconds(200)) << i;
+    EXPECT_GE(frames[1].at - frames[0].at, milliseconds(200));
+    // The 200 ms pause, then the 400 ms window for one byte, on the
+    // program's clock (the radio may take a frame late on a loaded machine).
+    EXPECT_GE(out.sentAt[2] - out.sentAt[1], milliseconds(600));
+    EXPECT_LT(out.sentAt[2] - out.sentAt[1], milliseconds(1200));
     EXPECT_GE(elapsed, milliseconds(1000));
 }
 
