@@ -557,7 +557,7 @@ TEST_F(LinkTest, RadioGoneEndsTheTransferAtOnce)
     int sent = 0;
     auto c = QObject::connect(&link, &CommLink::frameSent, [&](const QByteArray &, bool) {
         if (++sent == 5)
-            QTimer::singleShot(20, [&] { sim.reset(); });
+            QTimer::singleShot(20, [&] { sim->unplug(); });
     });
     TransferMachine m;
     m.Setup(kModeRead);

@@ -106,13 +106,21 @@ bool RadioSim::start(std::string *error)
 
 void RadioSim::stop()
 {
+    unplug();
+    if (slave_ >= 0)
+        ::close(slave_);
+    slave_ = -1;
+}
+
+void RadioSim::unplug()
+{
     if (thread_.joinable()) {
         const char c = 'q';
         [[maybe_unused]] ssize_t n = ::write(wake_[1], &c, 1);
         thread_.join();
     }
     running_ = false;
-    for (int *fd : {&master_, &slave_, &wake_[0], &wake_[1]}) {
+    for (int *fd : {&master_, &wake_[0], &wake_[1]}) {
         if (*fd >= 0)
             ::close(*fd);
         *fd = -1;

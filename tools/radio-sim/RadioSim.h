@@ -63,6 +63,10 @@ public:
 
     bool start(std::string *error = nullptr);
     void stop();
+    // The radio goes away: the line hangs up for the program. The line's
+    // number stays taken until stop(), so no other line gets it while the
+    // program may still hold its claim on this one.
+    void unplug();
     std::string slavePath() const { return slavePath_; }
 
     // Memory (0x00000 .. 0x51FFF), all 0xFF at start.
