@@ -103,6 +103,7 @@ private slots:
 
     void readReplacesDocumentAndNamesItUntitled();
     void readThenWriteLeavesRadioUnchanged();
+    void writeOfAnotherDocumentKeepsRadioOwnedBytes();
     void writeRefusesDocumentThatDoesNotValidate();
     void writeStoresPendingEditsFirst();
     void writeAreaCheck_data();
@@ -261,6 +262,40 @@ void TransferTest::readThenWriteLeavesRadioUnchanged()
     for (std::size_t a = 0; a < after.size(); ++a)
         if (after[a] != before[a])
             QFAIL(qPrintable(QStringLiteral("radio byte 0x%1 changed").arg(a, 5, 16, QLatin1Char('0'))));
+}
+
+// A different document written with the real codec: the radio keeps its own
+// bytes 0x10..0x7F (but for the band edges and the area byte) and everything
+// past the written blocks; the channels are the new document's.
+void TransferTest::writeOfAnotherDocumentKeepsRadioOwnedBytes()
+{
+    const radiosim::Bytes before = sim_->memory();
+    gFreData[1].Name = "CHANGED";
+    gFreData[2].RxFre = "439.12500";
+    gDocHead.Zone[0].Name = "Other";
+    QSignalSpy ended(ctl_.get(), &TransferController::transferEnded);
+    QVERIFY(ctl_->writeToRadio());
+    QVERIFY(waitEnd(ended));
+    QCOMPARE(ended.first().at(0).toBool(), true);
+    const radiosim::Bytes after = sim_->memory();
+
+    for (std::size_t a = 0x00; a < 0x10; ++a)
+        QCOMPARE(int(after[a]), 0x00);
+    for (std::size_t a = 0x50; a < 0x80; ++a)
+        if (a != 0x70)
+            QCOMPARE(int(after[a]), int(before[a]));
+    QCOMPARE(int(after[0x70]), 0x00);
+    for (std::size_t a = 0x11000; a < after.size(); ++a)
+        if (after[a] != before[a])
+            QFAIL(qPrintable(QStringLiteral("byte 0x%1 past the written blocks changed").arg(a, 5, 16, QLatin1Char('0'))));
+
+    // Channel 1's name (slot at 0x80, name at +32) and channel 2's RX
+    // frequency (BCD, least significant byte first) are the new ones.
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(&after[0x80 + 32]), 7), QByteArray("CHANGED"));
+    QCOMPARE(int(after[0xB0 + 0]), 0x00);
+    QCOMPARE(int(after[0xB0 + 1]), 0x25);
+    QCOMPARE(int(after[0xB0 + 2]), 0x91);
+    QCOMPARE(int(after[0xB0 + 3]), 0x43);
 }
 
 void TransferTest::writeRefusesDocumentThatDoesNotValidate()
