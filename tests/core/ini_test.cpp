@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -12,7 +13,8 @@ class IniTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir = fs::temp_directory_path() / ("kel7_ini_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+        // Per process: other test programs may run this test at the same time.
+        dir = fs::temp_directory_path() / ("kel7_ini_" + std::to_string(::getpid()) + "_" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -45,7 +46,7 @@ TEST(Clock, FixedClockForms)
 
 TEST(AppPaths, WritableFilesFallBackToTheUserFolder)
 {
-    fs::path root = fs::temp_directory_path() / "kel7_paths_test";
+    fs::path root = fs::temp_directory_path() / ("kel7_paths_test_" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "prog/bin/language");
     WriteFileAtomic(root / "prog/bin/language/mysetup.ini", "[language]\ncomPort=x\n");
@@ -73,7 +74,7 @@ TEST(AppPaths, WritableFilesFallBackToTheUserFolder)
 
 TEST(RecordFile, ReadsRecordsAndReportsShortFiles)
 {
-    fs::path f = fs::temp_directory_path() / "kel7_records.bin";
+    fs::path f = fs::temp_directory_path() / ("kel7_records_" + std::to_string(::getpid()) + ".bin");
     WriteFileAtomic(f, "AAAABBBBCC");
     RecordFile rf(f, 4);
     std::string out;
