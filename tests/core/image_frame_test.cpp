@@ -6,6 +6,8 @@
 #include "core/model/Globals.h"
 #include "image_codec_helpers.h"
 
+#include "tests/common/SampleDocument.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -62,30 +64,7 @@ ImageProblems ownProblems(const ImageProblems &all)
 // A document touching every region of the frame.
 void fillDocument(DocHeadRecord &head, ChannelTable &channels)
 {
-    head = DocHeadRecord{};
-    channels = ChannelTable{};
-    for (int i = 1; i <= kRecordCount; ++i) {
-        FreDataRecord &r = channels[i];
-        r.Number = static_cast<Integer>(i);
-        r.InUse = i % 3 != 0 || i > kChannelCount;
-        r.RxFre = FreqTextFrom10Hz(43000000 + 1250L * (i % 800));
-        r.TxFre = i % 5 == 0 ? std::string("FFFFFFFF") : FreqTextFrom10Hz(43500000 - 625L * (i % 400));
-        r.RxTone = i % 7 == 0 ? 0x8023 : 0x0885;
-        r.Power = static_cast<Integer>(i % 3);
-        r.Spacing = static_cast<Integer>(i % 2);
-        r.ScanAdd = static_cast<Integer>(i % 4 == 0);
-        r.ScrambleFreq = 3000;
-        r.Name = "CH" + IntToStr(i);
-    }
-    head.Zone[0].Name = "First";
-    head.Band.AreaCode = 2;
-    head.Option.Opt.PowerOnText = "WELCOME";
-    head.Option.Opt.ZoneA = 1;
-    head.Option.Keys[0] = 3;
-    head.Option.Scan.MaxFreq = "480";
-    head.Option.Scan.MinFreq = "400";
-    head.Option.Scan.Values[2] = 3;
-    head.FM[0] = {0, 1, 101.7};
+    FillSampleDocument(head, channels, 2);
 }
 
 std::vector<bool> writableMap()

@@ -17,6 +17,7 @@
 #include "shell/transfer/FrmProgress.h"
 #include "shell/transfer/TransferController.h"
 #include "shell/transfer/TransferHost.h"
+#include "tests/common/SampleDocument.h"
 #include "tools/radio-sim/RadioSim.h"
 #include "transfer_fixture.h"
 
@@ -66,26 +67,7 @@ public:
 // from a fresh one.
 void fillDocument(int area)
 {
-    gDocHead = DocHeadRecord{};
-    gFreData = ChannelTable{};
-    for (int i = 1; i <= kRecordCount; ++i) {
-        FreDataRecord &r = gFreData[i];
-        r.Number = static_cast<Integer>(i);
-        r.InUse = i % 3 != 0 || i > kChannelCount;
-        r.RxFre = FreqTextFrom10Hz(43000000 + 1250L * (i % 800));
-        r.TxFre = i % 5 == 0 ? std::string("FFFFFFFF") : FreqTextFrom10Hz(43500000 - 625L * (i % 400));
-        r.RxTone = i % 7 == 0 ? 0x8023 : 0x0885;
-        r.Power = static_cast<Integer>(i % 3);
-        r.Spacing = static_cast<Integer>(i % 2);
-        r.ScanAdd = static_cast<Integer>(i % 4 == 0);
-        r.ScrambleFreq = 3000;
-        r.Name = "CH" + std::to_string(i);
-    }
-    gDocHead.Zone[0].Name = "First";
-    gDocHead.Band.AreaCode = static_cast<Integer>(area);
-    gDocHead.Option.Opt.PowerOnText = "WELCOME";
-    gDocHead.Option.Scan.MaxFreq = "480";
-    gDocHead.Option.Scan.MinFreq = "400";
+    FillSampleDocument(gDocHead, gFreData, area);
     gAreaFlag = 0;
     gGpsOption = 0;
     ApplyBandMode();
