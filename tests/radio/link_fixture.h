@@ -9,6 +9,7 @@
 #include "shell/radio/CommLink.h"
 #include "shell/radio/TransferMachine.h"
 #include "tools/radio-sim/RadioSim.h"
+#include "notice_log.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -43,33 +44,16 @@ inline CommTimings FastTimings()
     return t;
 }
 
-struct Outcome {
+struct Outcome : NoticeLog {
     bool finished = false;
     bool success = false;
     bool failed = false;
     int mode = -1;
     QString reason;
-    std::vector<TransferNotice> notices;
     std::vector<Bytes> sent; // as handed to the port, resends included
     // When each was handed over: the program's own clock, before its pause.
     std::vector<std::chrono::steady_clock::time_point> sentAt;
     int resends = 0;
-
-    std::vector<int> progress() const
-    {
-        std::vector<int> p;
-        for (const auto &n : notices)
-            if (n.kind == TransferNotice::Kind::Progress)
-                p.push_back(n.value);
-        return p;
-    }
-    bool has(TransferNotice::Kind k) const
-    {
-        for (const auto &n : notices)
-            if (n.kind == k)
-                return true;
-        return false;
-    }
 };
 
 class LinkTest : public ::testing::Test {

@@ -2,6 +2,7 @@
 
 #include "core/image/CommData.h"
 #include "core/model/Globals.h"
+#include "notice_log.h"
 
 #include <gtest/gtest.h>
 
@@ -43,27 +44,10 @@ struct FakeRadio {
     }
 };
 
-struct Exchange {
+struct Exchange : NoticeLog {
     std::vector<Bytes> sent;
-    std::vector<TransferNotice> notices;
     bool ended = false;
     bool success = false;
-
-    std::vector<int> progress() const
-    {
-        std::vector<int> p;
-        for (const auto &n : notices)
-            if (n.kind == TransferNotice::Kind::Progress)
-                p.push_back(n.value);
-        return p;
-    }
-    bool has(TransferNotice::Kind k) const
-    {
-        for (const auto &n : notices)
-            if (n.kind == k)
-                return true;
-        return false;
-    }
 };
 
 Exchange drive(TransferMachine &m, FakeRadio &radio)
