@@ -39,35 +39,25 @@ int nearest(double centre, int size)
     return std::clamp(static_cast<int>(std::lround(centre)), 0, size - 1);
 }
 
-void boxPixel(const PixelBuffer &src, double sx, double sy, int i, int j, std::uint8_t *out)
+// The source pixels one box covers along one axis, with their overlaps.
+// The overlap of the unit square is the product of the two axes' overlaps.
+struct Span {
+    int first = 0;
+    std::vector<double> weights;
+};
+
+std::vector<Span> spans(int previewSize, int sourceSize, double scale)
 {
-    const int channels = src.bytesPerPixel;
-    const double x0 = (i - 0.5) * sx, x1 = (i + 0.5) * sx;
-    const double y0 = (j - 0.5) * sy, y1 = (j + 0.5) * sy;
-    double sums[8] = {};
-    double total = 0.0;
-    for (int x = static_cast<int>(x0); x <= static_cast<int>(x1) + 1; ++x) {
-        if (x < 0 || x >= src.width)
-            continue;
-        for (int y = static_cast<int>(y0); y <= static_cast<int>(y1) + 1; ++y) {
-            if (y < 0 || y >= src.height)
-                continue;
-            const double w = GetOverlapArea(x, y, x0, x1, y0, y1);
-            if (w == 0.0)
-                continue;
-            total += w;
-            const std::uint8_t *p = src.pixel(x, y);
-            for (int k = 0; k < channels; ++k)
-                sums[k] += p[k] * w;
-        }
+    std::vector<Span> out(static_cast<std::size_t>(previewSize));
+    for (int i = 0; i < previewSize; ++i) {
+        const double lo = (i - 0.5) * scale, hi = (i + 0.5) * scale;
+        Span &s = out[std::size_t(i)];
+        s.first = std::max(0, static_cast<int>(lo));
+        const int last = std::min(sourceSize - 1, static_cast<int>(hi) + 1);
+        for (int x = s.first; x <= last; ++x)
+            s.weights.push_back(GetOverlapArea(x, 0, lo, hi, -0.5, 0.5));
     }
-    if (total == 0.0) {
-        const std::uint8_t *p = src.pixel(nearest(i * sx, src.width), nearest(j * sy, src.height));
-        std::copy(p, p + channels, out);
-        return;
-    }
-    for (int k = 0; k < channels; ++k)
-        out[k] = roundByte(sums[k] / total);
+    return out;
 }
 
 } // namespace
@@ -77,9 +67,38 @@ PixelBuffer PicToBin(const PixelBuffer &source)
     PixelBuffer preview = PixelBuffer::blank(kPicWidth, kPicHeight, source.bytesPerPixel);
     const double sx = static_cast<double>(source.width) / kPicWidth;
     const double sy = static_cast<double>(source.height) / kPicHeight;
-    for (int i = 0; i < kPicWidth; ++i)
-        for (int j = 0; j < kPicHeight; ++j)
-            boxPixel(source, sx, sy, i, j, preview.pixel(i, j));
+    const std::vector<Span> columns = spans(kPicWidth, source.width, sx);
+    const std::vector<Span> rows = spans(kPicHeight, source.height, sy);
+    const int channels = source.bytesPerPixel;
+    for (int i = 0; i < kPicWidth; ++i) {
+        const Span &cs = columns[std::size_t(i)];
+        for (int j = 0; j < kPicHeight; ++j) {
+            const Span &rs = rows[std::size_t(j)];
+            double sums[8] = {};
+            double total = 0.0;
+            for (std::size_t a = 0; a < cs.weights.size(); ++a) {
+                const int x = cs.first + int(a);
+                for (std::size_t b = 0; b < rs.weights.size(); ++b) {
+                    const double w = cs.weights[a] * rs.weights[b];
+                    if (w == 0.0)
+                        continue;
+                    total += w;
+                    const std::uint8_t *p = source.pixel(x, rs.first + int(b));
+                    for (int k = 0; k < channels; ++k)
+                        sums[k] += p[k] * w;
+                }
+            }
+            std::uint8_t *out = preview.pixel(i, j);
+            if (total == 0.0) {
+                // No source pixel in the box: the nearest one.
+                const std::uint8_t *p = source.pixel(nearest(i * sx, source.width), nearest(j * sy, source.height));
+                std::copy(p, p + channels, out);
+                continue;
+            }
+            for (int k = 0; k < channels; ++k)
+                out[k] = roundByte(sums[k] / total);
+        }
+    }
     return preview;
 }
 
