@@ -1,5 +1,6 @@
 #include "pages/satellite/BootPicture.h"
 
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 
@@ -13,7 +14,24 @@ BootPicture &gBootPicture()
 
 PixelBuffer DecodePicture(const QString &path, QString &error)
 {
-    QImageReader reader(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return {};
+    }
+    const QByteArray head = file.peek(2);
+    if (head == "BM") {
+        // Qt's reader takes a cut file and fills in what is missing.
+        const QByteArray bytes = file.readAll();
+        const std::string problem =
+            CheckBmpHeader(reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size()));
+        if (!problem.empty()) {
+            error = QString::fromStdString(problem);
+            return {};
+        }
+        file.seek(0);
+    }
+    QImageReader reader(&file);
     QImage image = reader.read();
     if (image.isNull()) {
         error = reader.errorString();

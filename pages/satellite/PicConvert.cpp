@@ -120,3 +120,53 @@ std::vector<std::uint8_t> PackPicData(const PixelBuffer &preview)
         }
     return data;
 }
+
+namespace {
+
+std::uint32_t le32(const std::uint8_t *p)
+{
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+}
+
+std::uint16_t le16(const std::uint8_t *p) { return std::uint16_t(p[0] | p[1] << 8); }
+
+} // namespace
+
+std::string CheckBmpHeader(const std::uint8_t *bytes, std::size_t size)
+{
+    constexpr std::size_t kFileHeader = 14, kCoreHeader = 12;
+    if (size < kFileHeader + kCoreHeader || bytes[0] != 'B' || bytes[1] != 'M')
+        return "not a BMP file";
+    const std::uint32_t offset = le32(bytes + 10);
+    const std::uint32_t infoSize = le32(bytes + 14);
+    if (infoSize < kCoreHeader || kFileHeader + infoSize > size)
+        return "BMP header longer than the file";
+    std::int64_t width, height;
+    unsigned bits, compression = 0;
+    if (infoSize == kCoreHeader) {
+        width = le16(bytes + 18);
+        height = std::int16_t(le16(bytes + 20));
+        bits = le16(bytes + 24);
+    } else {
+        if (infoSize < 16)
+            return "BMP header too short";
+        width = std::int32_t(le32(bytes + 18));
+        height = std::int32_t(le32(bytes + 22));
+        bits = le16(bytes + 28);
+        compression = infoSize >= 20 ? le32(bytes + 30) : 0;
+    }
+    if (height < 0)
+        height = -height;
+    constexpr std::int64_t kMaxSide = 32768;
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
+        return "BMP picture size out of range";
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
+        return "BMP bit count not supported";
+    if (offset < kFileHeader + infoSize || offset > size)
+        return "BMP pixel offset outside the file";
+    const bool plain = compression == 0 || compression == 3 || compression == 6; // RGB, bit fields
+    const std::int64_t row = (width * bits + 31) / 32 * 4;
+    if (plain && std::int64_t(offset) + row * height > std::int64_t(size))
+        return "BMP file shorter than its pixels";
+    return {};
+}

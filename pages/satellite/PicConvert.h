@@ -41,3 +41,8 @@ std::uint16_t Rgb565(std::uint8_t blue, std::uint8_t green, std::uint8_t red);
 
 // The 40,960 bytes the radio receives, from a 128 x 160 preview.
 std::vector<std::uint8_t> PackPicData(const PixelBuffer &preview);
+
+// Checks a BMP file's headers against its length before any pixel is
+// read: the pixel offset inside the file, sensible dimensions and bit
+// count, and (uncompressed) every row present. Empty when it holds.
+std::string CheckBmpHeader(const std::uint8_t *bytes, std::size_t size);

@@ -116,3 +116,52 @@ TEST(PicConvert, TinySourcesFillEveryPixelWithoutDividingByZero)
         }
     }
 }
+
+namespace {
+
+// A 24-bit BMP of w x h with its pixels (rows padded to four bytes).
+std::vector<std::uint8_t> bmp(int w, int h)
+{
+    const int row = (w * 3 + 3) / 4 * 4;
+    std::vector<std::uint8_t> b(54 + std::size_t(row * std::abs(h)), 0);
+    auto put32 = [&](std::size_t at, std::uint32_t v) {
+        for (int k = 0; k < 4; ++k)
+            b[at + k] = std::uint8_t(v >> (8 * k));
+    };
+    b[0] = 'B';
+    b[1] = 'M';
+    put32(2, std::uint32_t(b.size()));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, std::uint32_t(w));
+    put32(22, std::uint32_t(h));
+    b[26] = 1;
+    b[28] = 24;
+    return b;
+}
+
+} // namespace
+
+TEST(PicConvert, BmpHeaderIsCheckedAgainstTheFile)
+{
+    auto ok = [](const std::vector<std::uint8_t> &b) { return CheckBmpHeader(b.data(), b.size()).empty(); };
+    EXPECT_TRUE(ok(bmp(3, 2)));   // 3-pixel rows take 12 bytes
+    EXPECT_TRUE(ok(bmp(128, -160))); // top-down
+    auto cut = bmp(3, 2);
+    cut.pop_back();
+    EXPECT_FALSE(ok(cut));
+    auto wide = bmp(3, 2);
+    wide[20] = 0x10; // width 0x100003
+    EXPECT_FALSE(ok(wide));
+    auto offset = bmp(3, 2);
+    offset[11] = 0x10; // pixels at 0x1036, past the end
+    EXPECT_FALSE(ok(offset));
+    auto bits = bmp(3, 2);
+    bits[28] = 7;
+    EXPECT_FALSE(ok(bits));
+    EXPECT_FALSE(ok(bmp(0, 2)));
+    EXPECT_FALSE(ok(std::vector<std::uint8_t>{'B', 'M', 0, 0}));
+    auto notBmp = bmp(3, 2);
+    notBmp[0] = 'P';
+    EXPECT_FALSE(ok(notBmp));
+}

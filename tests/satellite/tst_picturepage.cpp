@@ -11,6 +11,7 @@
 #include "shell/RadioCommands.h"
 #include "shell/transfer/TransferController.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QLabel>
 #include <QProgressBar>
@@ -169,14 +170,34 @@ private slots:
         QCOMPARE(progress, (QList<int>{10, 20, 30, 40, 50, 60, 70, 80, 90}));
     }
 
+    void badFileKeepsThePictureAndSaysWhy_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("suffix");
+        QImage image = syntheticPicture(40, 30);
+        QByteArray bmp;
+        QBuffer buffer(&bmp);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "BMP");
+        QByteArray huge = bmp;
+        huge[18] = char(0xFF); // width far beyond the pixels the file holds
+        huge[19] = char(0xFF);
+        huge[20] = char(0x0F);
+        QTest::newRow("text") << QByteArray("not a picture") << QStringLiteral("jpg");
+        QTest::newRow("cut bmp") << bmp.left(200) << QStringLiteral("bmp");
+        QTest::newRow("bmp header larger than file") << huge << QStringLiteral("bmp");
+        QTest::newRow("empty") << QByteArray() << QStringLiteral("bmp");
+    }
     void badFileKeepsThePictureAndSaysWhy()
     {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, suffix);
         const QString good = fx->path(QStringLiteral("good.bmp"));
         QVERIFY(syntheticPicture(128, 160).save(good));
-        const QString bad = fx->path(QStringLiteral("bad.jpg"));
+        const QString bad = fx->path(QStringLiteral("bad.") + suffix);
         QFile f(bad);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("not a picture");
+        f.write(bytes);
         f.close();
         withPage([&](Frm_Pic *page) {
             fx->files.answers = {good, bad, QString()};
