@@ -202,7 +202,7 @@ void InitSignalData()
     }
 
     FiveToneSet &f = gDocHead.Signal.FiveTone;
-    f.Unused1 = f.Setting2 = f.Standard = 0;
+    f.Unused1 = f.DecodeResponse = f.Standard = 0;
     f.OwnIdLen = 0;
     f.Period = 7;
     SetEmptyText(f.OwnId);
@@ -210,13 +210,13 @@ void InitSignalData()
     f.Setting4 = 20;
     f.Setting6 = 20;
     f.Setting7 = 10;
-    f.Setting8 = 20;
-    f.Setting9 = 20;
-    f.Setting10 = 0;
+    f.FirstDelay = 20;
+    f.PauseTime = 20;
+    f.PauseCode = 0;
     f.SideTone = 0;
-    f.Unused3 = 13;
+    f.LastFunctionTone = 13;
     for (InfoCodeRec &i : f.Info) {
-        i.Func = i.SubFunc = i.CodeLen = 0;
+        i.Function = i.Response = i.CodeLen = 0;
         SetEmptyText(i.Code);
     }
     for (ToneCodeRec &c : f.List) {

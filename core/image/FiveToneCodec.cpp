@@ -149,7 +149,10 @@ void SetCommDataBy5Tone(CommImage &image, const FiveToneSet &fiveTone, ImageProb
         const ToneCodeRec &e = f.List[k];
         std::size_t a = listAddress(k);
         w.setEntry(k);
-        w.bitmapFlag(kBitmap, k, e.InUse, "List.InUse");
+        // An entry without a code is not sent as in use: a read takes in use
+        // from the code length alone.
+        if (w.flag(e.InUse, "List.InUse"))
+            SetBitmapItem(image, kBitmap, k, e.InUse == 1 && e.CodeLen > 0);
         putPackedCode(w, a, e, kListTones, "List");
         image[a + 23] = e.Aux;
         putByteText(w, a + 24, e.Name.trimmedBytes(), kNameBytes, "List.Name");
@@ -161,7 +164,7 @@ void SetCommDataBy5Tone(CommImage &image, const FiveToneSet &fiveTone, ImageProb
     putPackedCode(w, kPttId2, f.PttId[2], kPttIdTones, "PttId");
     w.setEntry(0);
 
-    image[kSettings + 0] = f.Setting2;
+    image[kSettings + 0] = f.DecodeResponse;
     image[kSettings + 1] = f.Standard;
     image[kSettings + 2] = f.Period;
 
@@ -183,11 +186,11 @@ void SetCommDataBy5Tone(CommImage &image, const FiveToneSet &fiveTone, ImageProb
     image[kSettings + 0x0C] = f.Setting6;
     image[kSettings + 0x0D] = f.Setting7;
     w.byte(kSettings + 0x0E, f.Setting5, "Setting5", 10);
-    w.byte(kSettings + 0x0F, f.Setting8, "Setting8");
+    w.byte(kSettings + 0x0F, f.FirstDelay, "FirstDelay");
     w.byte(kSettings + 0x10, f.SideTone, "SideTone");
-    w.byte(kSettings + 0x12, f.Setting10, "Setting10");
-    w.byte(kSettings + 0x13, f.Setting9, "Setting9");
-    w.byte(kSettings + 0x14, f.Setting11, "Setting11");
+    w.byte(kSettings + 0x12, f.PauseCode, "PauseCode");
+    w.byte(kSettings + 0x13, f.PauseTime, "PauseTime");
+    w.byte(kSettings + 0x14, f.DecodeTime, "DecodeTime");
 
     // Info codes: tones two to a byte, an odd last tone alone in the low
     // nibble; the text in bytes 10..15.
@@ -195,8 +198,8 @@ void SetCommDataBy5Tone(CommImage &image, const FiveToneSet &fiveTone, ImageProb
         const InfoCodeRec &info = f.Info[i];
         std::size_t a = infoAddress(i);
         w.setEntry(i);
-        image[a] = info.Func;
-        image[a + 1] = info.SubFunc;
+        image[a] = info.Function;
+        image[a + 1] = info.Response;
         int len = info.CodeLen;
         std::string tones;
         if (len > kInfoTones) {
@@ -209,9 +212,9 @@ void SetCommDataBy5Tone(CommImage &image, const FiveToneSet &fiveTone, ImageProb
                     k + 1 < tones.size() ? hi * 16 + HexDigitValue(tones[k + 1]) : hi);
             }
         }
-        std::string text = info.InfoText.trimmedBytes();
+        std::string text = info.Name.trimmedBytes();
         putByteText(w, a + 10, text.substr(0, std::min(text.size(), kInfoTextBytes)), kInfoTextBytes,
-                    "Info.InfoText");
+                    "Info.Name");
     }
 }
 
@@ -243,7 +246,7 @@ void GetCommDataBy5Tone(const CommImage &image, FiveToneSet &fiveTone)
     getPackedCode(image, kPttId1, f.PttId[1], kPttIdTones);
     getPackedCode(image, kPttId2, f.PttId[2], kPttIdTones);
 
-    f.Setting2 = image[kSettings + 0];
+    f.DecodeResponse = image[kSettings + 0];
     f.Standard = image[kSettings + 1];
     f.Period = image[kSettings + 2];
 
@@ -264,17 +267,17 @@ void GetCommDataBy5Tone(const CommImage &image, FiveToneSet &fiveTone)
     f.Setting7 = image[kSettings + 0x0D];
     std::uint8_t s5 = image[kSettings + 0x0E];
     f.Setting5 = s5 >= 10 ? static_cast<Byte>(s5 - 10) : 0;
-    f.Setting8 = image[kSettings + 0x0F];
+    f.FirstDelay = image[kSettings + 0x0F];
     f.SideTone = image[kSettings + 0x10];
-    f.Setting10 = image[kSettings + 0x12];
-    f.Setting9 = image[kSettings + 0x13];
-    f.Setting11 = image[kSettings + 0x14];
+    f.PauseCode = image[kSettings + 0x12];
+    f.PauseTime = image[kSettings + 0x13];
+    f.DecodeTime = image[kSettings + 0x14];
 
     for (int i = 1; i <= 8; ++i) {
         InfoCodeRec &info = f.Info[i];
         std::size_t a = infoAddress(i);
-        info.Func = ByteOrZero(image[a]);
-        info.SubFunc = ByteOrZero(image[a + 1]);
+        info.Function = ByteOrZero(image[a]);
+        info.Response = ByteOrZero(image[a + 1]);
         info.CodeLen = ByteOrZero(image[a + 2]);
         int len = std::min<int>(info.CodeLen, kInfoTones);
         std::string tones;
@@ -284,7 +287,7 @@ void GetCommDataBy5Tone(const CommImage &image, FiveToneSet &fiveTone)
             tones.push_back(HexDigitChar((t % 2 == 0 && !lastOdd) ? b >> 4 : b));
         }
         info.Code.setBytes(tones, ' ');
-        info.InfoText.setBytes(byteText(image, a + 10, kInfoTextBytes), ' ');
+        info.Name.setBytes(byteText(image, a + 10, kInfoTextBytes), ' ');
     }
 
     fiveTone = f;

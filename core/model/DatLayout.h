@@ -44,7 +44,7 @@ template <class Io> void layout(Io &io, TwoToneSettings &r)
 
 template <class Io> void layout(Io &io, InfoCodeRec &r)
 {
-    io(r.Func); io(r.SubFunc); io(r.CodeLen); io(r.Code); io(r.InfoText);
+    io(r.Function); io(r.Response); io(r.CodeLen); io(r.Code); io(r.Name);
 }
 
 template <class Io> void layout(Io &io, ToneCodeRec &r)
@@ -54,11 +54,11 @@ template <class Io> void layout(Io &io, ToneCodeRec &r)
 
 template <class Io> void layout(Io &io, FiveToneSet &r)
 {
-    io(r.Unused1); io(r.Setting2); io(r.Standard); io(r.OwnIdLen); io(r.Period); io(r.OwnId);
+    io(r.Unused1); io(r.DecodeResponse); io(r.Standard); io(r.OwnIdLen); io(r.Period); io(r.OwnId);
     io(r.Setting5); io(r.Setting4); io(r.Setting6); io(r.Setting7);
-    io(r.Setting8); io(r.Setting9); io(r.Setting11); io(r.Setting10); io(r.Unused2);
-    io(r.SideTone); io(r.Unused3);
-    io(r.Info); io(r.PttId); io(r.List); io(r.Reserved);
+    io(r.FirstDelay); io(r.PauseTime); io(r.DecodeTime); io(r.PauseCode); io(r.Unused2);
+    io(r.SideTone); io(r.LastFunctionTone);
+    io(r.Info); io(r.PttId); io(r.List); io(r.UserToneSet);
 }
 
 template <class Io> void layout(Io &io, AlertRec &r)

@@ -109,11 +109,11 @@ struct TwoToneSettings {
 };
 
 struct InfoCodeRec {
-    Byte Func = 0;             // 1..5
-    Byte SubFunc = 0;
+    Byte Function = 0;         // decode function: none, kill, stun, revive, reset (5 known too)
+    Byte Response = 0;         // decode response
     Byte CodeLen = 0;
     FixedText<12> Code;        // hexadecimal tone digits
-    FixedText<7> InfoText;
+    FixedText<7> Name;
     bool operator==(const InfoCodeRec &) const = default;
 };
 
@@ -130,8 +130,8 @@ struct ToneCodeRec {
 
 struct FiveToneSet {
     Byte Unused1 = 0;
-    Byte Setting2 = 0;
-    Byte Standard = 0;
+    Byte DecodeResponse = 0;
+    Byte Standard = 0;         // one of the 14 tone standards
     Byte OwnIdLen = 0;
     Byte Period = 0;           // 10 ms units
     FixedText<6> OwnId;
@@ -139,17 +139,17 @@ struct FiveToneSet {
     Byte Setting4 = 0;
     Byte Setting6 = 0;
     Byte Setting7 = 0;
-    Integer Setting8 = 0;
-    Integer Setting9 = 0;
-    Integer Setting11 = 0;
-    Integer Setting10 = 0;
+    Integer FirstDelay = 0;    // 10 ms units
+    Integer PauseTime = 0;     // list index
+    Integer DecodeTime = 0;    // list index
+    Integer PauseCode = 0;     // 0 none, else the tone digit 11, 12, 13 or 15
     Integer Unused2 = 0;
     Integer SideTone = 0;
-    Integer Unused3 = 0;
+    Integer LastFunctionTone = 0;      // the special-call dialog's, in gFiveToneExtra only
     VbArray<InfoCodeRec, 1, 8> Info;   // gInfoCodes
     VbArray<ToneCodeRec, 1, 2> PttId;  // gPttIdCodes: 1 begin, 2 end
     VbArray<ToneCodeRec, 1, 100> List; // gFiveToneList
-    VbArray<Byte, 0, 31> Reserved;     // no page touches it
+    VbArray<Integer, 0, 15> UserToneSet; // tenths of Hz; used in gFiveToneExtra only
     bool operator==(const FiveToneSet &) const = default;
 };
 

@@ -85,8 +85,8 @@ void expectHeaderDefaults(const DocHeadRecord &h)
     EXPECT_EQ(f.Period, 7);
     EXPECT_EQ(f.Setting4, 20);
     EXPECT_EQ(f.Setting7, 10);
-    EXPECT_EQ(f.Setting8, 20);
-    EXPECT_EQ(f.Unused3, 13);
+    EXPECT_EQ(f.FirstDelay, 20);
+    EXPECT_EQ(f.LastFunctionTone, 13);
     EXPECT_EQ(f.List[100].InUse, 1);
     EXPECT_EQ(f.List[100].Period, 7);
     EXPECT_EQ(f.List[100].Code.text(), std::string(40, ' '));

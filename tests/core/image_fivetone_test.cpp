@@ -27,11 +27,11 @@ ToneCodeRec code(Integer inUse, Byte standard, Byte period, Byte len, const char
 InfoCodeRec info(Byte func, Byte sub, Byte len, const char *tones, const char *text)
 {
     InfoCodeRec i;
-    i.Func = func;
-    i.SubFunc = sub;
+    i.Function = func;
+    i.Response = sub;
     i.CodeLen = len;
     i.Code = tones;
-    i.InfoText = text;
+    i.Name = text;
     return i;
 }
 
@@ -46,7 +46,7 @@ FiveToneSet sampleFiveTone()
     f.List[100] = code(0, 0, 7, 0, "", "", 0);
     f.PttId[1] = code(0, 2, 5, 24, "0123456789AB0123456789AB");
     f.PttId[2] = code(0, 1, 7, 3, "12E");
-    f.Setting2 = 1;
+    f.DecodeResponse = 1;
     f.Standard = 3;
     f.Period = 8;
     f.OwnId = "12345";
@@ -55,11 +55,11 @@ FiveToneSet sampleFiveTone()
     f.Setting6 = 3;
     f.Setting7 = 4;
     f.Setting5 = 5;
-    f.Setting8 = 6;
+    f.FirstDelay = 6;
     f.SideTone = 1;
-    f.Setting10 = 0xC;
-    f.Setting9 = 7;
-    f.Setting11 = 8;
+    f.PauseCode = 0xC;
+    f.PauseTime = 7;
+    f.DecodeTime = 8;
     f.Info[1] = info(1, 2, 3, "123", "HELLO");
     f.Info[2] = info(2, 0, 4, "1234", "");
     f.Info[3] = info(5, 3, 12, "ABCDEF012345", "SIXCHR");
@@ -79,7 +79,7 @@ FiveToneSet normalized(FiveToneSet f)
     }
     for (auto &i : f.Info) {
         Normalize(i.Code);
-        Normalize(i.InfoText);
+        Normalize(i.Name);
     }
     return f;
 }
@@ -158,13 +158,13 @@ TEST(FiveToneCodec, RoundTrip)
     FiveToneSet back;
     back.Unused1 = doc.Unused1 = 9;
     back.Unused2 = doc.Unused2 = 8;
-    back.Unused3 = doc.Unused3 = 7;
+    back.LastFunctionTone = doc.LastFunctionTone = 7;
     doc.PttId[1].Name = "KEPT";
     back.PttId[1].Name = doc.PttId[1].Name;
     GetCommDataBy5Tone(*img, back);
     EXPECT_EQ(normalized(back), normalized(doc));
     EXPECT_EQ(back.Info[1].Code.trimmedBytes(), "123");
-    EXPECT_EQ(back.Info[3].InfoText.trimmedBytes(), "SIXCHR");
+    EXPECT_EQ(back.Info[3].Name.trimmedBytes(), "SIXCHR");
 }
 
 TEST(FiveToneCodec, DecodesLengthPeriodAndSettingBytes)
@@ -210,10 +210,10 @@ TEST(FiveToneCodec, ErasedImageDecodesToAnEmptyList)
         EXPECT_TRUE(p.Code.isEmpty());
     }
     for (const auto &i : f.Info) {
-        EXPECT_EQ(i.Func, 0);
+        EXPECT_EQ(i.Function, 0);
         EXPECT_EQ(i.CodeLen, 0);
         EXPECT_TRUE(i.Code.isEmpty());
-        EXPECT_TRUE(i.InfoText.isEmpty());
+        EXPECT_TRUE(i.Name.isEmpty());
     }
     EXPECT_EQ(f.OwnIdLen, 0);
     EXPECT_TRUE(f.OwnId.isEmpty());
@@ -242,9 +242,29 @@ TEST(FiveToneCodec, RandomImagesDecodeAndEncodeInsideTheRegion)
         // can hold that cannot be written back.
         for (const auto &p : problems)
             EXPECT_TRUE(p.field == "List.CodeLen" || p.field == "PttId.CodeLen" || p.field == "Info.CodeLen" ||
-                        p.field == "List.Name" || p.field == "Info.InfoText")
+                        p.field == "List.Name" || p.field == "Info.Name")
                 << p.field;
     }
+}
+
+TEST(FiveToneCodec, EntriesWithoutCodeAreNotSentAsInUse)
+{
+    // A new document marks every entry in use, codes empty: the radio must
+    // read back what it was told.
+    FiveToneSet f = sampleFiveTone();
+    for (auto &e : f.List)
+        e.InUse = 1;
+    f.List[100] = code(1, 0, 7, 0, "");
+    auto img = NewImage();
+    ImageProblems problems;
+    SetCommDataBy5Tone(*img, f, problems);
+    ASSERT_TRUE(problems.empty());
+    EXPECT_EQ(BytesAt(*img, 0xF380, 13), (Bytes{0xFE, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFD} + Repeat(0xFF, 6)));
+
+    FiveToneSet back = f;
+    GetCommDataBy5Tone(*img, back);
+    for (int k = 1; k <= 100; ++k)
+        EXPECT_EQ(back.List[k].InUse, (k == 1 || k == 9 || k == 50) ? 1 : 0) << k;
 }
 
 TEST(FiveToneCodec, ProblemsAreReportedAndNothingSpills)
@@ -256,6 +276,9 @@ TEST(FiveToneCodec, ProblemsAreReportedAndNothingSpills)
         {[](FiveToneSet &f) { f.List[4] = code(1, 0, 7, 3, "12G"); }, Problem("5Tone", 4, "List.Code", "12G"),
          0xE680 + 96, {0, 7, 0xFF, 0xFF}},
         {[](FiveToneSet &f) { f.List[2].InUse = 2; }, Problem("5Tone", 2, "List.InUse", "2"), 0xF380, {0xFE}},
+        // The own-ID word left in a code is not a tone.
+        {[](FiveToneSet &f) { f.List[6] = code(1, 0, 7, 11, "12345SelfID"); },
+         Problem("5Tone", 6, "List.Code", "12345SelfID"), 0xE680 + 160, {0, 7, 0xFF, 0xFF}},
         {[](FiveToneSet &f) { f.List[5].Name = "中A"; }, Problem("5Tone", 5, "List.Name", "中A"),
          0xE680 + 128 + 24, Repeat(0xFF, 8)},
         {[](FiveToneSet &f) { f.PttId[1].CodeLen = 25; }, Problem("5Tone", 1, "PttId.CodeLen", "25"), 0xF400,
@@ -264,11 +287,11 @@ TEST(FiveToneCodec, ProblemsAreReportedAndNothingSpills)
          {0xFF, 0xFF}},
         {[](FiveToneSet &f) { f.Info[2].CodeLen = 13; }, Problem("5Tone", 2, "Info.CodeLen", "13"), 0xF492,
          Repeat(0xFF, 8)},
-        {[](FiveToneSet &f) { f.Info[4].InfoText = "中"; }, Problem("5Tone", 4, "Info.InfoText", "中"), 0xF4BA,
+        {[](FiveToneSet &f) { f.Info[4].Name = "中"; }, Problem("5Tone", 4, "Info.Name", "中"), 0xF4BA,
          Repeat(0xFF, 6)},
         {[](FiveToneSet &f) { f.Setting5 = 246; }, Problem("5Tone", 0, "Setting5", "246"), 0xF44D, {4, 0xFF, 6}},
-        {[](FiveToneSet &f) { f.Setting8 = 300; }, Problem("5Tone", 0, "Setting8", "300"), 0xF44F, {0xFF, 1}},
-        {[](FiveToneSet &f) { f.Setting11 = -1; }, Problem("5Tone", 0, "Setting11", "-1"), 0xF454, {0xFF}},
+        {[](FiveToneSet &f) { f.FirstDelay = 300; }, Problem("5Tone", 0, "FirstDelay", "300"), 0xF44F, {0xFF, 1}},
+        {[](FiveToneSet &f) { f.DecodeTime = -1; }, Problem("5Tone", 0, "DecodeTime", "-1"), 0xF454, {0xFF}},
         {[](FiveToneSet &f) { f.OwnId = "12a45"; }, Problem("5Tone", 0, "OwnId", "12a45"), 0xF443,
          {0, 0, 0, 0, 0}},
     };
