@@ -1,0 +1,176 @@
+// The signalling pages inside the real main window: values read from the
+// simulated radio show on them; their edits survive Save and reopen and
+// reach the radio memory at their region in a write.
+
+#include "../shell/ShellFixture.h"
+#include "../transfer/transfer_fixture.h"
+
+#include "core/document/Defaults.h"
+#include "core/document/DocFile.h"
+#include "forms/CellEditor.h"
+#include "forms/FlexGrid.h"
+#include "pages/signalling/FrmDTMF.h"
+#include "shell/MainWindow.h"
+#include "shell/RadioCommands.h"
+#include "shell/transfer/TransferController.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+class tst_SignallingMain : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ShellFixture> fx;
+    std::unique_ptr<frmMain> win;
+    std::unique_ptr<radiosim::RadioSim> sim;
+
+    TransferController &controller() { return *TransferController::current(); }
+    bool waitText(const QString &text)
+    {
+        return QTest::qWaitFor([&] { return fx->messages.texts().contains(text); }, 20000);
+    }
+    void activateMain()
+    {
+        QApplication::setActiveWindow(win.get());
+        QTRY_COMPARE(QApplication::activeWindow(), win.get());
+    }
+    void readFromRadio()
+    {
+        activateMain();
+        fx->messages.clear();
+        QTest::keyClick(win.get(), Qt::Key_R, Qt::ControlModifier);
+        QVERIFY(waitText(QStringLiteral("Read Data Completed.")));
+        QTRY_VERIFY(!controller().busy());
+    }
+    void writeToRadio()
+    {
+        activateMain();
+        fx->messages.clear();
+        QTest::keyClick(win.get(), Qt::Key_W, Qt::ControlModifier);
+        QVERIFY2(waitText(QStringLiteral("Write Data Completed.")), qPrintable(fx->messages.texts().join(u'|')));
+        QTRY_VERIFY(!controller().busy());
+    }
+    // Saves under a name, clears the open document, and opens the file again.
+    void saveAndReopen(const std::function<void()> &clobber)
+    {
+        const QString path = fx->path(QStringLiteral("signalling.dat"));
+        fx->files.answers = {path};
+        QVERIFY(clickMenuItem(win.get(), "mnuFile", "mnuFileSaveAs"));
+        QVERIFY(!IsDocModified());
+        clobber();
+        gFileDocHead = gDocHead; // unmodified: Open asks nothing
+        fx->files.answers = {path};
+        QVERIFY(clickMenuItem(win.get(), "mnuFile", "mnuFileOpen"));
+        QCOMPARE(gDocFileName, path.toStdString());
+    }
+    radiosim::Bytes radioBytes(int address, int count)
+    {
+        const radiosim::Bytes mem = sim->memory();
+        return radiosim::Bytes(mem.begin() + address, mem.begin() + address + count);
+    }
+    static radiosim::Bytes codeBytes(std::initializer_list<int> digits)
+    {
+        radiosim::Bytes b(16, 0xFF);
+        int i = 0;
+        for (int d : digits)
+            b[i++] = std::uint8_t(d);
+        return b;
+    }
+    // Opens a modal page from its Edit menu item and runs f on it.
+    template <typename Page>
+    void onPage(const char *item, std::function<void(Page *)> f)
+    {
+        bool ran = false;
+        onModal([&](QWidget *w) {
+            auto *page = qobject_cast<Page *>(w);
+            QVERIFY(page);
+            f(page);
+            ran = true;
+            if (page->isVisible())
+                page->reject();
+        });
+        QVERIFY(clickMenuItem(win.get(), "mnuEdit", item));
+        QTRY_VERIFY(ran);
+    }
+    static void typeInto(QLineEdit *box, const QString &text)
+    {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+    }
+
+private slots:
+    void init()
+    {
+        fx = std::make_unique<ShellFixture>();
+        RegisterKnownPages();
+        PageRegistry::add(QStringLiteral("frmCommChInfo"), NewFakeChannelPage);
+        win = std::make_unique<frmMain>();
+        QVERIFY(InstalledRadioCommands());
+        win->showMain();
+        QApplication::setActiveWindow(win.get());
+        QVERIFY(QTest::qWaitForWindowActive(win.get()));
+        controller().setCommTimings(fastTimings());
+        controller().setTimings({5, 5});
+        sim = std::make_unique<radiosim::RadioSim>();
+    }
+    void cleanup()
+    {
+        if (sim) {
+            const auto errors = sim->errors();
+            QVERIFY2(errors.empty(), errors.empty() ? "" : errors.front().c_str());
+        }
+        if (win)
+            win->hide();
+        win.reset();
+        sim.reset();
+        fx.reset();
+    }
+
+    void dtmfPage()
+    {
+        // The radio holds M1 12* and the ID 456; the open document does not.
+        DtmfSettings &d = gDocHead.Signal.Dtmf;
+        d.Codes[0].Code = "12E";
+        d.Codes[0].Len = 3;
+        d.Codes[0].Used = 1;
+        d.Id = "456";
+        sim->setMemory(radioMemoryOfDocument(std::uint8_t(gAreaCode)));
+        std::string error;
+        QVERIFY2(sim->start(&error), error.c_str());
+        gComPort = sim->slavePath();
+        InitDTMFData();
+        readFromRadio();
+
+        onPage<FrmDTMF>("mnuDTMF", [&](FrmDTMF *page) {
+            QCOMPARE(page->Text2[0]->text(), QStringLiteral("12*"));
+            QCOMPARE(page->Text3->text(), QStringLiteral("456"));
+            typeInto(page->Text2[1], QStringLiteral("789#"));
+            typeInto(page->Text2[DtmfRules::kKillBox], QStringLiteral("456"));
+            QTest::mouseClick(page->CommandOK, Qt::LeftButton);
+        });
+        QCOMPARE(gDocHead.Signal.Dtmf.Codes[1].Code.trimmedBytes(), std::string("789F"));
+
+        saveAndReopen([] { InitDTMFData(); });
+        QCOMPARE(gDocHead.Signal.Dtmf.Codes[1].Code.trimmedBytes(), std::string("789F"));
+        QCOMPARE(gDocHead.Signal.Dtmf.Kill.Code.trimmedBytes(), std::string("457"));
+        onPage<FrmDTMF>("mnuDTMF", [&](FrmDTMF *page) {
+            QCOMPARE(page->Text2[0]->text(), QStringLiteral("12*"));
+            QCOMPARE(page->Text2[1]->text(), QStringLiteral("789#"));
+            QCOMPARE(page->Text2[DtmfRules::kKillBox]->text(), QStringLiteral("457"));
+        });
+
+        writeToRadio();
+        QCOMPARE(radioBytes(0xE260, 16), codeBytes({1, 2, 0xE}));
+        QCOMPARE(radioBytes(0xE270, 16), codeBytes({7, 8, 9, 0xF}));
+        QCOMPARE(radioBytes(0xE238, 16), codeBytes({4, 5, 7}));
+        QCOMPARE(radioBytes(0xE210, 3), (radiosim::Bytes{4, 5, 6}));
+        QCOMPARE(radioBytes(0xE258, 2), (radiosim::Bytes{0xFC, 0xFF}));
+    }
+};
+
+QTEST_MAIN(tst_SignallingMain)
+#include "tst_signalling_main.moc"
