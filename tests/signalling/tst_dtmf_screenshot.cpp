@@ -4,12 +4,14 @@
 #include "../shell/ShellFixture.h"
 
 #include "core/document/Defaults.h"
+#include "pages/signalling/Frm2Tone.h"
 #include "pages/signalling/FrmDTMF.h"
 
 #include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QTabWidget>
 
 class tst_DtmfScreenshot : public QObject {
     Q_OBJECT
@@ -17,7 +19,12 @@ class tst_DtmfScreenshot : public QObject {
     // Each page in both languages, one row a page.
     QList<std::function<QWidget *()>> pages()
     {
-        return {[] { return new FrmDTMF; }};
+        return {[] { return new FrmDTMF; }, [] { return new Frm2Tone; },
+                [] {
+                    auto *page = new Frm2Tone;
+                    page->SSTab1->setCurrentIndex(1);
+                    return page;
+                }};
     }
 
     static QPixmap shot(QWidget *page)
@@ -34,6 +41,8 @@ private slots:
     {
         ShellFixture fx;
         InitDTMFData();
+        Init2ToneData();
+        InitSignalData();
         QList<std::array<QPixmap, 2>> rows;
         for (const auto &make : pages()) {
             std::array<QPixmap, 2> row;

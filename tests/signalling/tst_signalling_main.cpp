@@ -9,11 +9,13 @@
 #include "core/document/DocFile.h"
 #include "forms/CellEditor.h"
 #include "forms/FlexGrid.h"
+#include "pages/signalling/Frm2Tone.h"
 #include "pages/signalling/FrmDTMF.h"
 #include "shell/MainWindow.h"
 #include "shell/RadioCommands.h"
 #include "shell/transfer/TransferController.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -94,6 +96,18 @@ class tst_SignallingMain : public QObject {
         QVERIFY(clickMenuItem(win.get(), "mnuEdit", item));
         QTRY_VERIFY(ran);
     }
+    void startRadio()
+    {
+        sim->setMemory(radioMemoryOfDocument(std::uint8_t(gAreaCode)));
+        std::string error;
+        QVERIFY2(sim->start(&error), error.c_str());
+        gComPort = sim->slavePath();
+    }
+    static void clickCell(FlexGrid *grid, int row, int col)
+    {
+        grid->scrollTo(grid->model()->index(row - 1, col - 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(row, col).center() - grid->viewport()->pos());
+    }
     static void typeInto(QLineEdit *box, const QString &text)
     {
         box->setFocus();
@@ -138,10 +152,7 @@ private slots:
         d.Codes[0].Len = 3;
         d.Codes[0].Used = 1;
         d.Id = "456";
-        sim->setMemory(radioMemoryOfDocument(std::uint8_t(gAreaCode)));
-        std::string error;
-        QVERIFY2(sim->start(&error), error.c_str());
-        gComPort = sim->slavePath();
+        startRadio();
         InitDTMFData();
         readFromRadio();
 
@@ -169,6 +180,63 @@ private slots:
         QCOMPARE(radioBytes(0xE238, 16), codeBytes({4, 5, 7}));
         QCOMPARE(radioBytes(0xE210, 3), (radiosim::Bytes{4, 5, 6}));
         QCOMPARE(radioBytes(0xE258, 2), (radiosim::Bytes{0xFC, 0xFF}));
+    }
+
+    void twoTonePage()
+    {
+        // The radio holds entry 3 (1000.0 Hz, 1500.0 Hz, FIRE) and decode tone A 500.0 Hz.
+        TwoToneSettings &t = gDocHead.Signal.TwoTone;
+        t.Entries[3].Empty = 0;
+        t.Entries[3].ToneA = 10000;
+        t.Entries[3].ToneB = 15000;
+        t.Entries[3].Name = "FIRE";
+        t.Tone[0] = 5000;
+        startRadio();
+        Init2ToneData();
+        InitSignalData();
+        readFromRadio();
+
+        onPage<Frm2Tone>("mnutone2", [&](Frm2Tone *page) {
+            FlexGrid *grid = page->MSHFlexGrid1;
+            QCOMPARE(grid->TextMatrix(3, 1), QStringLiteral("1000.0"));
+            QCOMPARE(grid->TextMatrix(3, 2), QStringLiteral("1500.0"));
+            QCOMPARE(grid->TextMatrix(3, 3), QStringLiteral("FIRE"));
+            QCOMPARE(page->Text2[0]->text(), QStringLiteral("500"));
+            clickCell(grid, 4, 1);
+            QTRY_VERIFY(page->Text1->hasFocus());
+            QTest::keyClicks(page->Text1, QStringLiteral("2000"));
+            QTest::keyClick(page->Text1, Qt::Key_Return);
+            QTest::keyClick(page->Text1, Qt::Key_Return);  // no B tone
+            QTRY_VERIFY(page->Text3->hasFocus());
+            QTest::keyClicks(page->Text3, QStringLiteral("EMS"));
+            QTest::keyClick(page->Text3, Qt::Key_Return);
+            page->Check1->setFocus();
+            QTest::keyClick(page->Check1, Qt::Key_Space);
+            QTest::mouseClick(page->CommandOK, Qt::LeftButton);
+        });
+        QCOMPARE(gDocHead.Signal.TwoTone.Entries[4].ToneA, Long(20000));
+
+        saveAndReopen([] {
+            Init2ToneData();
+            InitSignalData();
+        });
+        const TwoToneSettings &r = gDocHead.Signal.TwoTone;
+        QCOMPARE(r.Entries[4].ToneA, Long(20000));
+        QCOMPARE(r.Entries[4].ToneB, Long(0));
+        QCOMPARE(r.Entries[4].Name.trimmed(), std::string("EMS"));
+        QCOMPARE(r.SideTone, Integer(1));
+        onPage<Frm2Tone>("mnutone2", [&](Frm2Tone *page) {
+            QCOMPARE(page->MSHFlexGrid1->TextMatrix(4, 1), QStringLiteral("2000.0"));
+            QCOMPARE(page->MSHFlexGrid1->TextMatrix(3, 3), QStringLiteral("FIRE"));
+            QVERIFY(page->Check1->isChecked());
+        });
+
+        writeToRadio();
+        QCOMPARE(radioBytes(0xE440, 16),
+                 (radiosim::Bytes{0x4E, 0x20, 0xFF, 0xFF, 'E', 'M', 'S', 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+        QCOMPARE(radioBytes(0xE430, 4), (radiosim::Bytes{0x27, 0x10, 0x3A, 0x98}));
+        QCOMPARE(radioBytes(0xE404, 1), radiosim::Bytes{1});
+        QCOMPARE(radioBytes(0xE514, 2), (radiosim::Bytes{0x13, 0x88}));
     }
 };
 
