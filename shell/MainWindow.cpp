@@ -13,6 +13,7 @@
 #include "forms/Messages.h"
 #include "forms/ShowChildForm.h"
 #include "forms/Twips.h"
+#include "pages/channels/ChannelEditHook.h"
 #include "shell/AboutBox.h"
 #include "shell/LanguageDialog.h"
 #include "shell/ModelInfoDialog.h"
@@ -198,6 +199,8 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
         transfers_ = std::make_unique<TransferCommands>(this);
         InstallRadioCommands(transfers_.get());
     }
+    // The channel page opens the channel edit dialog beside itself.
+    SetChannelEditOpener([this] { openPage(QString::fromLatin1(PageName::ChannelEdit), false); });
 
     QWidget *central = new QWidget(this);
     auto *layout = new QHBoxLayout(central);
@@ -220,8 +223,10 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 
 frmMain::~frmMain()
 {
-    if (gMainForm == this)
+    if (gMainForm == this) {
         gMainForm = nullptr;
+        SetChannelEditOpener(nullptr);
+    }
     if (&Ui() == ui_.get())
         SetUiServices(nullptr);
     if (transfers_ && InstalledRadioCommands() == transfers_.get())

@@ -7,6 +7,9 @@
 #ifdef KEL7_PAGE_frmCommChInfo
 #include KEL7_PAGE_frmCommChInfo
 #endif
+#ifdef KEL7_PAGE_FrmCHInfoEdit
+#include KEL7_PAGE_FrmCHInfoEdit
+#endif
 #ifdef KEL7_PAGE_FrmCHBatch
 #include KEL7_PAGE_FrmCHBatch
 #endif
@@ -63,6 +66,9 @@ void RegisterKnownPages()
 {
 #ifdef KEL7_PAGE_frmCommChInfo
     PageRegistry::add(QStringLiteral("frmCommChInfo"), [](QWidget *parent) -> QWidget * { return new frmCommChInfo(parent); });
+#endif
+#ifdef KEL7_PAGE_FrmCHInfoEdit
+    PageRegistry::add(QStringLiteral("FrmCHInfoEdit"), [](QWidget *parent) -> QWidget * { return new FrmCHInfoEdit(parent); });
 #endif
 #ifdef KEL7_PAGE_FrmCHBatch
     PageRegistry::add(QStringLiteral("FrmCHBatch"), [](QWidget *parent) -> QWidget * { return new FrmCHBatch(parent); });

@@ -30,6 +30,7 @@ void RegisterKnownPages();
 // Form names of the pages.
 namespace PageName {
 inline const char *const ChannelInfo = "frmCommChInfo";
+inline const char *const ChannelEdit = "FrmCHInfoEdit";
 inline const char *const OptFeatures = "FrmOptFeatures";
 inline const char *const KeyAssignm = "FrmKeyAssignm";
 inline const char *const ScanInfo = "FrmScanInfo";
