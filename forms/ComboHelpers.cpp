@@ -12,6 +12,11 @@ int FindComboIndex(const QComboBox *list, const QString &text)
     return -1;
 }
 
+QString FindComboItemExact(const QComboBox *list, const QString &text)
+{
+    return FindComboIndex(list, text) < 0 ? QString() : text;
+}
+
 QString FindComboItem(const QComboBox *list, const QString &text)
 {
     if (list->count() == 0)
@@ -28,6 +33,23 @@ void SetComboText(QComboBox *list, const QString &text)
     list->setCurrentIndex(index);
     if (list->isEditable())
         list->setEditText(index < 0 ? QString() : item);
+}
+
+QString SetComboTextExact(QComboBox *list, const QString &text)
+{
+    const int index = FindComboIndex(list, text);
+    list->setCurrentIndex(index);
+    if (list->isEditable())
+        list->setEditText(index < 0 ? QString() : text);
+    return index < 0 ? QString() : text;
+}
+
+QString GetComboItemText(int index, const QComboBox *list, int defaultIndex)
+{
+    auto inside = [list](int i) { return i >= 0 && i < list->count(); };
+    if (inside(index))
+        return list->itemText(index);
+    return inside(defaultIndex) ? list->itemText(defaultIndex) : QString();
 }
 
 QString GetComboListText(const QComboBox *list, int index)

@@ -17,13 +17,25 @@ QString FindComboItem(const QComboBox *list, const QString &text);
 // The index of the first item equal to text, or -1.
 int FindComboIndex(const QComboBox *list, const QString &text);
 
+// The first item equal to text; an empty text when none is (no item 0
+// fallback).
+QString FindComboItemExact(const QComboBox *list, const QString &text);
+
 // FindComboItem, then select that item (-1 when the list is empty). On an
 // editable list the edit text follows.
 void SetComboText(QComboBox *list, const QString &text);
 
+// Selects the first item equal to text, or nothing (-1, empty edit text)
+// when none is. Returns the selected item's text, empty when none.
+QString SetComboTextExact(QComboBox *list, const QString &text);
+
 // The text of item index; item 0's text when index is outside the list; an
 // empty text for an empty list.
 QString GetComboListText(const QComboBox *list, int index);
+
+// The text of item index; the text of item defaultIndex when index is
+// outside the list; an empty text when neither is inside it.
+QString GetComboItemText(int index, const QComboBox *list, int defaultIndex);
 
 // GetComboListText for either kind of list.
 QString GetListTextByIndex(const QComboBox *list, int index);

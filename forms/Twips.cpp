@@ -26,3 +26,33 @@ int PixelsToTwips(int pixels, const QWidget *widget)
     double tw = pixels * 1440.0 / logicalDpi(widget);
     return static_cast<int>(tw >= 0 ? tw + 0.5 : tw - 0.5);
 }
+
+QRect TwipsScale::operator()(const TwipsRect &r) const
+{
+    const TwipsScale &px = *this;
+    return {px(r.left), px(r.top), px(r.width), px(r.height)};
+}
+
+void PlaceTwips(QWidget *control, const TwipsRect &rect)
+{
+    QRect r = TwipsScale(control)(rect);
+    if (rect.height == kOwnHeight)
+        r.setHeight(control->sizeHint().height());
+    control->setGeometry(r);
+}
+
+void PlaceTwips(std::span<const TwipsPlace> table)
+{
+    for (const TwipsPlace &p : table)
+        PlaceTwips(p.control, p.rect);
+}
+
+void PlaceTwips(std::initializer_list<TwipsPlace> table)
+{
+    PlaceTwips(std::span<const TwipsPlace>(table.begin(), table.size()));
+}
+
+void SetFixedSizeTwips(QWidget *window, int width, int height)
+{
+    window->setFixedSize(TwipsScale(window).size(width, height));
+}

@@ -55,12 +55,12 @@ void emptyRecord(FreDataRecord &r)
     r.RxTone = 0;
     r.TxTone = 0;
     r.Spacing = r.Power = r.Reverse = r.TalkAround = r.OptSignal = r.NR = 0;
-    r.DtmfPttId = r.FiveTonePttId = r.SquelchMode = r.TxDisable = r.Call1 = 0;
+    r.DtmfPttId = r.FiveTonePttId = r.SquelchMode = r.TxDisable = r.BusyLock = 0;
     r.ScanAdd = r.Compander = r.Scramble = 0;
     for (Integer &c : r.SigCode)
         c = 0;
+    r.Emergency = 0;
     r.VfoStep = 0;
-    r.Call2 = 0;
 }
 
 } // namespace
@@ -86,7 +86,7 @@ void RecountZones()
 void SetCHField(FreDataRecord &r, int fieldId, const std::string &value)
 {
     switch (fieldId) {
-    case 1: {
+    case FieldRxFre: {
         r.RxFre = GetFreTextOrMin(value);
         std::string tx = r.TxFre.trimmed();
         if (tx.empty() || tx == "FFFFFFFF" || r.InUse == 0)
@@ -95,7 +95,7 @@ void SetCHField(FreDataRecord &r, int fieldId, const std::string &value)
         RecountZones();
         break;
     }
-    case 2:
+    case FieldTxFre:
         if (value.empty()) {
             r.TxFre = "FFFFFFFF";
             r.Reverse = 0;
@@ -103,49 +103,49 @@ void SetCHField(FreDataRecord &r, int fieldId, const std::string &value)
             r.TxFre = GetFreTextOrMin(value);
         }
         break;
-    case 3: r.Name = value; break;
-    case 4: r.RxTone = static_cast<Long>(ToneTextToCode(value)); break;
-    case 5: r.TxTone = static_cast<Long>(ToneTextToCode(value)); break;
-    case 6:
+    case FieldName: r.Name = value; break;
+    case FieldRxTone: r.RxTone = static_cast<Long>(ToneTextToCode(value)); break;
+    case FieldTxTone: r.TxTone = static_cast<Long>(ToneTextToCode(value)); break;
+    case FieldPowerText:
         for (int item = 1; item <= 3; ++item)
             if (value == StrPowerList.cur(item)) {
                 r.Power = static_cast<Integer>(item - 1);
                 break;
             }
         break;
-    case 7: r.ScanAdd = value == StrScanAddList.cur(1) ? 1 : 0; break;
-    case 8:
-    case 200: setInteger(r.OptSignal, value); break;
-    case 10: r.Spacing = value == StrSpacingList.cur(1) ? 0 : 1; break;
-    case 14:
-    case 23: setInteger(r.Compander, value); break;
-    case 15: setInteger(r.ScanAdd, value); break;
-    case 16: setInteger(r.Reverse, value); break;
-    case 17: setInteger(r.TalkAround, value); break;
-    case 19: setInteger(r.VfoStep, value); break;
-    case 20: setInteger(r.Call1, value); break;
-    case 21: setInteger(r.Call2, value); break;
-    case 22: setInteger(r.Scramble, value); break;
-    case 24: setInteger(r.TxDisable, value); break;
-    case 25: setInteger(r.DtmfPttId, value); break;
-    case 26: setInteger(r.NR, value); break;
-    case 27:
+    case FieldScanAddText: r.ScanAdd = value == StrScanAddList.cur(1) ? 1 : 0; break;
+    case FieldOptSignalGrid:
+    case FieldOptSignal: setInteger(r.OptSignal, value); break;
+    case FieldSpacingText: r.Spacing = value == StrSpacingList.cur(1) ? 0 : 1; break;
+    case FieldCompander:
+    case FieldCompander2: setInteger(r.Compander, value); break;
+    case FieldScanAdd: setInteger(r.ScanAdd, value); break;
+    case FieldReverse: setInteger(r.Reverse, value); break;
+    case FieldTalkAround: setInteger(r.TalkAround, value); break;
+    case FieldEmergency: setInteger(r.Emergency, value); break;
+    case FieldBusyLock: setInteger(r.BusyLock, value); break;
+    case FieldVfoStep: setInteger(r.VfoStep, value); break;
+    case FieldScramble: setInteger(r.Scramble, value); break;
+    case FieldTxDisable: setInteger(r.TxDisable, value); break;
+    case FieldDtmfPttIdPlain: setInteger(r.DtmfPttId, value); break;
+    case FieldNR: setInteger(r.NR, value); break;
+    case FieldScrambleFreq:
         if (auto n = ParseNumber(value))
             r.ScrambleFreq = static_cast<Integer>(VbRoundToInt(std::clamp(*n, 1300.0, 4100.0)));
         break;
-    case 201:
-    case 202:
-    case 203:
-    case 204: setInteger(r.SigCode[fieldId - 201], value); break;
-    case 205: setInteger(r.SquelchMode, value); break;
-    case 206:
+    case FieldSigCode0:
+    case FieldSigCode1:
+    case FieldSigCode2:
+    case FieldSigCode3: setInteger(r.SigCode[fieldId - FieldSigCode0], value); break;
+    case FieldSquelchMode: setInteger(r.SquelchMode, value); break;
+    case FieldDtmfPttId:
         if (auto v = toInteger(value)) {
             r.DtmfPttId = *v;
             if (*v > 0)
                 r.FiveTonePttId = 0;
         }
         break;
-    case 207:
+    case FieldFiveTonePttId:
         if (auto v = toInteger(value)) {
             r.FiveTonePttId = *v;
             if (*v > 0)

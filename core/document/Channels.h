@@ -10,15 +10,24 @@
 
 #include <string>
 
-// Channel field ids (grid columns 1..10, dialog ids 14..27 and 200..207).
+// Channel field ids: the grid's columns 1..10 and the channel edit
+// dialog's ids. Ids 9, 11, 12, 13 and 18 write nothing.
 enum ChField : int {
     FieldRxFre = 1, FieldTxFre = 2, FieldName = 3, FieldRxTone = 4, FieldTxTone = 5,
-    FieldPower = 6, FieldScanAddText = 7, FieldOptSignalGrid = 8, FieldSpacingText = 10,
+    FieldPowerText = 6,       // an item of StrPowerList
+    FieldScanAddText = 7,     // item 1 of StrScanAddList adds
+    FieldOptSignalGrid = 8,
+    FieldSpacingText = 10,    // item 1 of StrSpacingList is narrow
     FieldCompander = 14, FieldScanAdd = 15, FieldReverse = 16, FieldTalkAround = 17,
-    FieldVfoStep = 19, FieldCall1 = 20, FieldCall2 = 21, FieldScramble = 22,
+    FieldEmergency = 19, FieldBusyLock = 20, FieldVfoStep = 21,
+    FieldScramble = 22,       // the dialog's scramble list position
     FieldCompander2 = 23, FieldTxDisable = 24, FieldDtmfPttIdPlain = 25, FieldNR = 26,
-    FieldScrambleFreq = 27, FieldOptSignal = 200, FieldSigCode0 = 201, FieldSigCode3 = 204,
-    FieldSquelchMode = 205, FieldDtmfPttId = 206, FieldFiveTonePttId = 207,
+    FieldScrambleFreq = 27,   // Hz, kept within 1300..4100
+    FieldOptSignal = 200,     // the dialog's optional-signalling list position
+    FieldSigCode0 = 201, FieldSigCode1 = 202, FieldSigCode2 = 203, FieldSigCode3 = 204,
+    FieldSquelchMode = 205,
+    FieldDtmfPttId = 206,     // a DTMF PTT ID turns the 5-tone one off
+    FieldFiveTonePttId = 207, // and the other way round
 };
 
 // Applies one edited value to channel (zone - 1) * 64 + row and refreshes

@@ -57,14 +57,14 @@ void SetCommDataOneChannel(CommImage &image, const FreDataRecord &r, std::size_t
     w.bits(address + 18, {{r.FiveTonePttId, 6, 2, "FiveTonePttId"},
                           {r.DtmfPttId, 4, 2, "DtmfPttId"},
                           {r.SquelchMode, 0, 4, "SquelchMode"}});
-    w.bits(address + 19, {{r.TxDisable, 7, 1, "TxDisable"}, {r.Call1, 5, 2, "Call1"}});
+    w.bits(address + 19, {{r.TxDisable, 7, 1, "TxDisable"}, {r.BusyLock, 5, 2, "BusyLock"}});
     w.bits(address + 20, {{r.Compander, 5, 3, "Compander"}, {r.Scramble, 1, 4, "Scramble"}});
     // A 16-bit field: its bit pattern, so every value read back writes again.
     PutWord16(image, address + 21, static_cast<std::uint16_t>(r.ScrambleFreq));
-    w.byte(address + 24, r.Call2, "Call2");
+    w.byte(address + 24, r.VfoStep, "VfoStep");
     for (int i = 0; i <= 3; ++i)
         w.byte(address + 25 + static_cast<std::size_t>(i), r.SigCode[i], "SigCode");
-    w.byte(address + 29, r.VfoStep, "VfoStep");
+    w.byte(address + 29, r.Emergency, "Emergency");
     StrToCommBytes(image, address + 32, r.Name.trimmedBytes(), 16);
 }
 
@@ -111,17 +111,17 @@ bool GetCommDataOneChannel(const CommImage &image, FreDataRecord &record, std::s
     r.DtmfPttId = static_cast<Integer>(b >> 4 & 3);
     r.FiveTonePttId = static_cast<Integer>(b >> 6);
     b = image[address + 19];
-    r.Call1 = static_cast<Integer>(b >> 5 & 3);
+    r.BusyLock = static_cast<Integer>(b >> 5 & 3);
     r.TxDisable = static_cast<Integer>(b >> 7);
     b = image[address + 20];
     r.Scramble = static_cast<Integer>(b >> 1 & 15);
     r.Compander = static_cast<Integer>(b >> 5 & 1);
     r.ScrambleFreq = image[address + 21] == 0xFF ? Integer{4100}
                                                  : static_cast<Integer>(GetWord16(image, address + 21));
-    r.Call2 = image[address + 24];
+    r.VfoStep = image[address + 24];
     for (int i = 0; i <= 3; ++i)
         r.SigCode[i] = image[address + 25 + static_cast<std::size_t>(i)];
-    r.VfoStep = image[address + 29];
+    r.Emergency = image[address + 29];
     SetTextField(r.Name, CommBytesToStr(image, address + 32, 16));
     return true;
 }
@@ -129,13 +129,13 @@ bool GetCommDataOneChannel(const CommImage &image, FreDataRecord &record, std::s
 void GetCommDataByChannel(const CommImage &image, ChannelTable &channels)
 {
     for (FreDataRecord &r : channels) {
-        r.InUse = r.Call1 = r.Compander = 0;
+        r.InUse = r.BusyLock = r.Compander = 0;
         r.RxTone = r.TxTone = 0;
         for (auto &c : r.SigCode)
             c = 0;
-        r.VfoStep = r.NR = r.FiveTonePttId = r.DtmfPttId = r.Reverse = r.OptSignal = 0;
+        r.Emergency = r.NR = r.FiveTonePttId = r.DtmfPttId = r.Reverse = r.OptSignal = 0;
         r.ScanAdd = r.Scramble = r.SquelchMode = r.TalkAround = r.Power = r.TxDisable = 0;
-        r.Call2 = r.Spacing = 0;
+        r.VfoStep = r.Spacing = 0;
         r.Name = "";
         r.RxFre = "FFFFFFFF";
         r.TxFre = "FFFFFFFF";

@@ -16,9 +16,9 @@ template <class Io> void layout(Io &io, FreDataRecord &r)
 {
     io(r.Number); io(r.InUse); io(r.RxFre); io(r.TxFre); io(r.RxTone); io(r.TxTone);
     io(r.Spacing); io(r.Power); io(r.Reverse); io(r.TalkAround); io(r.OptSignal); io(r.NR);
-    io(r.DtmfPttId); io(r.FiveTonePttId); io(r.SquelchMode); io(r.TxDisable); io(r.Call1);
-    io(r.ScanAdd); io(r.Compander); io(r.Scramble); io(r.SigCode); io(r.VfoStep); io(r.Name);
-    io(r.Call2); io(r.ScrambleFreq);
+    io(r.DtmfPttId); io(r.FiveTonePttId); io(r.SquelchMode); io(r.TxDisable); io(r.BusyLock);
+    io(r.ScanAdd); io(r.Compander); io(r.Scramble); io(r.SigCode); io(r.Emergency); io(r.Name);
+    io(r.VfoStep); io(r.ScrambleFreq);
 }
 
 template <class Io> void layout(Io &io, ModelRec &r) { io(r.Name); io(r.Area); }

@@ -58,3 +58,5 @@ int gWriteStep = 0;
 RadioInfoRec gRadioInfo;
 Byte gBatchFun[20] = {};
 int gTfmFormOpen = 0;
+int gSpecialCallMode = 0;
+FiveToneSet gFiveToneExtra;

@@ -77,6 +77,13 @@ extern int gWriteStep;
 extern RadioInfoRec gRadioInfo;
 extern Byte gBatchFun[20];
 extern int gTfmFormOpen;
+// Target of the 5-tone special-call dialog: 0 the call list, 1 the PTT-ID
+// code at the beginning, 2 the one at the end.
+extern int gSpecialCallMode;
+// A 5-tone record beside the document, never saved, loaded, copied or
+// encoded: LastFunctionTone is the special-call dialog's last function
+// tone, UserToneSet the user tone set. All zero at start.
+extern FiveToneSet gFiveToneExtra;
 
 // Zone table inside the edit copy.
 inline VbArray<ZoneRec, 0, 9> &gZoneList() { return gDocHead.Zone; }

@@ -32,14 +32,14 @@ struct FreDataRecord {
     Integer FiveTonePttId = 0;
     Integer SquelchMode = 0;
     Integer TxDisable = 0;
-    Integer Call1 = 0;         // the channel pages show it as busy lock
+    Integer BusyLock = 0;      // 0 off, 1 repeater, 2 carrier
     Integer ScanAdd = 0;       // 1 in the scan list
     Integer Compander = 0;
     Integer Scramble = 0;      // Off, 2.3K ... 2.458K, Define (uses ScrambleFreq)
     VbArray<Integer, 0, 3> SigCode; // DTMF memory, 2-tone entry, 5-tone entry, fourth choice
-    Integer VfoStep = 0;       // the channel pages use it as the emergency system number
+    Integer Emergency = 0;     // 0 none, 1..10 the emergency system
     FixedText<16> Name;
-    Integer Call2 = 0;         // the channel pages use it as the VFO step index
+    Integer VfoStep = 0;       // position in the step list 2.5 .. 100 kHz
     Integer ScrambleFreq = 0;  // Hz, 1300..4100
 
     bool operator==(const FreDataRecord &) const = default;

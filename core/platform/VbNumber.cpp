@@ -174,3 +174,19 @@ std::string DoubleToStr(double value)
     auto r = std::to_chars(buf, buf + sizeof buf, value);
     return std::string(buf, r.ptr);
 }
+
+std::int16_t GetIntFromStr(std::string_view text, std::int16_t defaultValue, std::string_view removeChars)
+{
+    if (text.empty())
+        return defaultValue;
+    std::string rest(text);
+    for (char c : removeChars)
+        std::erase(rest, c);
+    auto n = ParseNumber(rest);
+    if (!n)
+        return defaultValue;
+    long long v = VbRoundToInt(*n);
+    if (v < -32768 || v > 32767)
+        return defaultValue;
+    return static_cast<std::int16_t>(v);
+}

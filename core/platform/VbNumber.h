@@ -35,3 +35,10 @@ std::string IntToStr(long long value);
 
 // Shortest text that reads back as the same double ("145.5", "0.1").
 std::string DoubleToStr(double value);
+
+// A list text such as "M3" as a 16-bit number: every character of
+// removeChars is taken out of the text, and the rest is read as a number
+// rounded halves to even. An empty text, a rest that is not a number or one
+// outside -32768..32767 gives defaultValue.
+std::int16_t GetIntFromStr(std::string_view text, std::int16_t defaultValue,
+                           std::string_view removeChars = {});

@@ -273,6 +273,7 @@ void TransferController::onProgress(int percent)
 {
     if (progress_)
         progress_->SetProgressValue(percent);
+    emit progressChanged(percent, machine_.mode());
 }
 
 void TransferController::onNotice(const TransferNotice &notice)

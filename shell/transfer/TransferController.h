@@ -61,6 +61,9 @@ public:
     static QString problemsText(const ImageProblems &problems);
 
 signals:
+    // The running transfer's progress, 0..100, as the machine reports it
+    // (the picture and satellite pages follow it in their own bars).
+    void progressChanged(int percent, int mode);
     // Every transfer's end (also a refusal before anything was sent).
     void transferEnded(bool success, int mode);
 

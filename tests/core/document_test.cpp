@@ -127,7 +127,7 @@ TEST_F(DocTest, GoldenBytesAtTheDocumentedOffsets)
     c.ScrambleFreq = 0x1234;
     FreDataRecord &vfoB = gFreData[642];
     vfoB.InUse = 1;
-    vfoB.Call2 = 0x0A0B;
+    vfoB.VfoStep = 0x0A0B;
     ASSERT_TRUE(SaveDocFile());
 
     const std::string b = readFile(gDocFileName);
@@ -434,7 +434,7 @@ TEST_F(DocTest, AnyEditCountsAsModification)
     const Case cases[] = {
         {"channel name", [] { gFreData[3].Name = "other"; }},
         {"channel power", [] { ++gFreData[3].Power; }},
-        {"VFO step", [] { ++gFreData[641].Call2; }},
+        {"VFO step", [] { ++gFreData[641].VfoStep; }},
         {"DTMF setting", [] { ++gDocHead.Signal.Dtmf.SendTime; }},
         {"DTMF code", [] { gDocHead.Signal.Dtmf.Codes[4].Code = "1234"; }},
         {"zone name", [] { gDocHead.Zone[2].Name = "Zone X"; }},

@@ -39,16 +39,16 @@ FreDataRecord sampleChannel()
     r.FiveTonePttId = 2;
     r.SquelchMode = 3;
     r.TxDisable = 1;
-    r.Call1 = 2;
+    r.BusyLock = 2;
     r.Compander = 1;
     r.Scramble = 5;
     r.ScrambleFreq = 3000;
-    r.Call2 = 4;
+    r.VfoStep = 4;
     r.SigCode[0] = 1;
     r.SigCode[1] = 2;
     r.SigCode[2] = 3;
     r.SigCode[3] = 4;
-    r.VfoStep = 7;
+    r.Emergency = 7;
     r.Name = "CH ONE";
     return r;
 }
@@ -58,7 +58,7 @@ const std::vector<int> kSampleSlot = {
     0x08, 0x85, 0x80, 0x23,                         // tones
     0x00, 0x00, 0x05, 0x00,                         // offset 0.5 MHz
     0xAA, 0x41, 0x93, 0xC0, 0x2A, 0x0B, 0xB8, 0xFF, // flags, scramble frequency
-    0x04, 0x01, 0x02, 0x03, 0x04, 0x07, 0xFF, 0xFF, // Call2, SigCode, VfoStep
+    0x04, 0x01, 0x02, 0x03, 0x04, 0x07, 0xFF, 0xFF, // VfoStep, SigCode, Emergency
     'C',  'H',  ' ',  'O',  'N',  'E',  0,    0,    0, 0, 0, 0, 0, 0, 0, 0};
 
 void normaliseNames(ChannelTable &t)
@@ -326,12 +326,12 @@ TEST(ImageChannel, ProblemLeavesItsBytesAsTheyWere)
         {[](FreDataRecord &r) { r.Power = 4; }, {"Channel", 3, "Power", "4"}, 15, {0x00, 0x5A, 0x41}},
         {[](FreDataRecord &r) { r.Reverse = -1; }, {"Channel", 3, "Reverse", "-1"}, 16, {0x5A, 0x41}},
         {[](FreDataRecord &r) { r.NR = 32; }, {"Channel", 3, "NR", "32"}, 16, {0xAA, 0x5A, 0x93}},
-        {[](FreDataRecord &r) { r.Call1 = 4; }, {"Channel", 3, "Call1", "4"}, 18, {0x93, 0x5A, 0x2A}},
+        {[](FreDataRecord &r) { r.BusyLock = 4; }, {"Channel", 3, "BusyLock", "4"}, 18, {0x93, 0x5A, 0x2A}},
         {[](FreDataRecord &r) { r.RxTone = 70000; }, {"Channel", 3, "RxTone", "70000"}, 8,
          {0x5A, 0x5A, 0x80, 0x23}},
         {[](FreDataRecord &r) { r.SigCode[1] = 256; }, {"Channel", 3, "SigCode", "256"}, 24,
          {0x04, 0x01, 0x5A, 0x03}},
-        {[](FreDataRecord &r) { r.VfoStep = -2; }, {"Channel", 3, "VfoStep", "-2"}, 28, {0x04, 0x5A, 0xFF}},
+        {[](FreDataRecord &r) { r.Emergency = -2; }, {"Channel", 3, "Emergency", "-2"}, 28, {0x04, 0x5A, 0xFF}},
     };
     for (const Case &c : cases) {
         auto img = erasedImage();

@@ -104,9 +104,9 @@ TEST(DatLayout, ChannelFieldOffsets)
         {"TxDisable", 48, offsetOf<C>([](C &c) { c.TxDisable = 1; })},
         {"Scramble", 56, offsetOf<C>([](C &c) { c.Scramble = 1; })},
         {"SigCode(3)", 64, offsetOf<C>([](C &c) { c.SigCode[3] = 1; })},
-        {"VfoStep", 66, offsetOf<C>([](C &c) { c.VfoStep = 1; })},
+        {"Emergency", 66, offsetOf<C>([](C &c) { c.Emergency = 1; })},
         {"Name", 68, offsetOf<C>([](C &c) { c.Name = "1"; })},
-        {"Call2", 84, offsetOf<C>([](C &c) { c.Call2 = 1; })},
+        {"VfoStep", 84, offsetOf<C>([](C &c) { c.VfoStep = 1; })},
         {"ScrambleFreq", 86, offsetOf<C>([](C &c) { c.ScrambleFreq = 1; })},
     };
     for (const auto &c : cases)

@@ -56,3 +56,19 @@ TEST(VbNumber, HexIsUpperCase)
     EXPECT_EQ(IntToStr(-42), "-42");
     EXPECT_EQ(DoubleToStr(145.5), "145.5");
 }
+
+TEST(VbNumber, GetIntFromStr)
+{
+    struct Case { const char *text; int defaultValue; const char *remove; int expected; };
+    const Case cases[] = {
+        {"M12", 1, "M", 12},   {"M", 1, "M", 1},      {"", 0, "", 0},
+        {"abc", 7, "", 7},     {"2.5", 0, "", 2},     {"3.5", 0, "", 4},
+        {"m3", 1, "M", 1},     // case-sensitive
+        {"M1M", 9, "M", 1},    {" 5 ", 0, "", 5},     {"-4", 0, "", -4},
+        {"40000", 3, "", 3},   {"-32768", 0, "", -32768},
+        {"A1B2", 0, "AB", 12}, {"", 5, "M", 5},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(GetIntFromStr(c.text, static_cast<std::int16_t>(c.defaultValue), c.remove), c.expected)
+            << '"' << c.text << "\" without \"" << c.remove << '"';
+}

@@ -57,8 +57,11 @@ private slots:
     void findComboItem();
     void setComboText();
     void setComboTextBlankFirstItem();
+    void exactVariantsSelectNothingWithoutMatch();
     void getComboListText_data();
     void getComboListText();
+    void getComboItemText_data();
+    void getComboItemText();
     void listWidgetByIndex();
     void replaceItemsLeavesNothingSelected();
     void setComboItemReplacesOrAppends();
@@ -124,6 +127,33 @@ void TstCombo::setComboTextBlankFirstItem()
     QCOMPARE(c.currentIndex(), -1);
 }
 
+void TstCombo::exactVariantsSelectNothingWithoutMatch()
+{
+    std::unique_ptr<QComboBox> c(toneList());
+    QCOMPARE(FindComboItemExact(c.get(), "69.3"), QString("69.3"));
+    QCOMPARE(FindComboItemExact(c.get(), "70.0"), QString());
+    QCOMPARE(FindComboItemExact(c.get(), "off"), QString()); // case-sensitive
+
+    QCOMPARE(SetComboTextExact(c.get(), "67.0"), QString("67.0"));
+    QCOMPARE(c->currentIndex(), 1);
+    QCOMPARE(SetComboTextExact(c.get(), "70.0"), QString());
+    QCOMPARE(c->currentIndex(), -1);
+    QCOMPARE(c->currentText(), QString());
+
+    // Editable: the edit text is cleared with the selection.
+    std::unique_ptr<QComboBox> e(toneList());
+    MakeSafeEditable(e.get());
+    SetComboTextExact(e.get(), "69.3");
+    QCOMPARE(e->currentText(), QString("69.3"));
+    SetComboTextExact(e.get(), "junk");
+    QCOMPARE(e->currentIndex(), -1);
+    QCOMPARE(e->currentText(), QString());
+
+    QComboBox empty;
+    QCOMPARE(SetComboTextExact(&empty, "x"), QString());
+    QCOMPARE(empty.currentIndex(), -1);
+}
+
 void TstCombo::getComboListText_data()
 {
     QTest::addColumn<int>("index");
@@ -145,6 +175,30 @@ void TstCombo::getComboListText()
     QCOMPARE(GetListTextByIndex(c.get(), index), text);
     QComboBox empty;
     QCOMPARE(GetComboListText(&empty, index), QString());
+}
+
+void TstCombo::getComboItemText_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("defaultIndex");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("inside") << 1 << 0 << "67.0";
+    QTest::newRow("last") << 2 << 0 << "69.3";
+    QTest::newRow("past end: default") << 3 << 2 << "69.3";
+    QTest::newRow("negative: default") << -1 << 1 << "67.0";
+    QTest::newRow("both outside") << 7 << 9 << "";
+    QTest::newRow("default outside, index inside") << 0 << -5 << "OFF";
+}
+
+void TstCombo::getComboItemText()
+{
+    QFETCH(int, index);
+    QFETCH(int, defaultIndex);
+    QFETCH(QString, text);
+    std::unique_ptr<QComboBox> c(toneList());
+    QCOMPARE(GetComboItemText(index, c.get(), defaultIndex), text);
+    QComboBox empty;
+    QCOMPARE(GetComboItemText(index, &empty, defaultIndex), QString());
 }
 
 void TstCombo::listWidgetByIndex()

@@ -109,6 +109,12 @@ inline bool clickMenuItem(QMainWindow *w, const char *menuName, const char *item
     auto *menu = w->findChild<QMenu *>(QString::fromLatin1(menuName));
     if (!menu)
         return false;
+    // A menu opens only in the active window (a closed dialog may leave none).
+    if (QApplication::activeWindow() != w) {
+        QApplication::setActiveWindow(w);
+        if (!QTest::qWaitForWindowActive(w))
+            return false;
+    }
     QMenuBar *bar = w->menuBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
     if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000))

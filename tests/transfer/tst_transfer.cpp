@@ -753,6 +753,7 @@ void TransferTest::pictureAndSatelliteWrites()
     for (std::size_t i = 0; i < picture.size(); ++i)
         picture[i] = std::uint8_t(i * 7 + (i >> 9));
     QSignalSpy ended(ctl_.get(), &TransferController::transferEnded);
+    QSignalSpy progress(ctl_.get(), &TransferController::progressChanged);
     QVERIFY(ctl_->writePicture(picture));
     QVERIFY(!ctl_->readFromRadio());
     QVERIFY(!ctl_->writeSatellite({}));
@@ -761,16 +762,30 @@ void TransferTest::pictureAndSatelliteWrites()
     QCOMPARE(ended.first().at(1).toInt(), 4);
     QCOMPARE(texts(), QStringList({QStringLiteral("Write Picture Data Success!")}));
     QVERIFY(sim_->picture() == picture);
+    // The pages follow the blocks: rising percentages of their own mode.
+    auto followed = [&progress](int mode) {
+        QVERIFY(progress.count() >= 2);
+        int last = -1;
+        for (const QList<QVariant> &p : progress) {
+            QCOMPARE(p.at(1).toInt(), mode);
+            QVERIFY(p.at(0).toInt() > last);
+            last = p.at(0).toInt();
+        }
+        QVERIFY(last >= 90 && last <= 100);
+    };
+    followed(4);
 
     Bytes satellite(TransferMachine::kSatImageSize);
     for (std::size_t i = 0; i < satellite.size(); ++i)
         satellite[i] = std::uint8_t(i * 13 + 1);
     ended.clear();
+    progress.clear();
     msgs_->clear();
     QVERIFY(ctl_->writeSatellite(satellite));
     QVERIFY(waitEnd(ended));
     QCOMPARE(ended.first().at(0).toBool(), true);
     QCOMPARE(ended.first().at(1).toInt(), 5);
+    followed(5);
     QCOMPARE(texts(), QStringList({QStringLiteral("Write Satelite Data Success!")}));
     const radiosim::Bytes mem = sim_->memory();
     QVERIFY(std::equal(satellite.begin(), satellite.end(), mem.begin() + TransferMachine::kSatBase));
