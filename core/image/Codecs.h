@@ -72,8 +72,12 @@ void SetCommDataByRadioInfo(CommImage &image, RadioBandRec &band, int areaFlag, 
 // Area code, area flag and GPS option from the image.
 void GetCommDataByRadioInfo(const CommImage &image, Integer &areaCode, int &areaFlag, int &gpsOption);
 
-// Fixed-position block 0x50000..0x50042 (decoded only).
+// Fixed-position block 0x50000..0x50042: one byte per field, the three
+// settings, then each array of eight in record order. A radio read decodes
+// it; the satellite write sends it (SetGpsPosHead), each value's low byte.
+constexpr std::size_t kGpsPosBytes = 67;
 void GetCommDataByGps(const CommImage &image, GpsPosRec &gps);
+void SetGpsPosHead(const GpsPosRec &gps, std::uint8_t *out);
 
 // DTMF 0xE200..0xE35F.
 void SetCommDataByDTMF(CommImage &image, const DtmfSettings &dtmf, ImageProblems &problems);

@@ -84,13 +84,30 @@ void GetCommDataByRadioInfo(const CommImage &image, Integer &areaCode, int &area
     areaFlag = image[kAreaByteAddress] >> 7;
 }
 
+namespace {
+
+// The position block's fields in their byte order.
+template <class Gps, class F>
+void eachGpsPosField(Gps &gps, F &&f)
+{
+    for (auto &v : gps.Set)
+        f(v);
+    for (auto *values : {&gps.LatDegree, &gps.LatMinute, &gps.LatHundredth, &gps.NorthSouth, &gps.LonDegree,
+                         &gps.LonMinute, &gps.LonHundredth, &gps.EastWest})
+        for (auto &v : *values)
+            f(v);
+}
+
+} // namespace
+
 void GetCommDataByGps(const CommImage &image, GpsPosRec &gps)
 {
-    CheckImageRange(kPositionAddress, 67);
+    CheckImageRange(kPositionAddress, kGpsPosBytes);
     std::size_t at = kPositionAddress;
-    for (auto &s : gps.Settings)
-        s = image[at++];
-    for (auto &fix : gps.Fixes)
-        for (auto &v : fix.Values)
-            v = image[at++];
+    eachGpsPosField(gps, [&](Integer &v) { v = image[at++]; });
+}
+
+void SetGpsPosHead(const GpsPosRec &gps, std::uint8_t *out)
+{
+    eachGpsPosField(gps, [&](const Integer &v) { *out++ = static_cast<std::uint8_t>(v & 0xFF); });
 }

@@ -129,8 +129,11 @@ template <class Io> void layout(Io &io, AprsInfo &r)
 }
 
 template <class Io> void layout(Io &io, FMChannel &r) { io(r.Index); io(r.Used); io(r.Freq); }
-template <class Io> void layout(Io &io, GpsFix &r) { io(r.Values); }
-template <class Io> void layout(Io &io, GpsPosRec &r) { io(r.Settings); io(r.Fixes); }
+template <class Io> void layout(Io &io, GpsPosRec &r)
+{
+    io(r.Set); io(r.LatDegree); io(r.LatMinute); io(r.LatHundredth); io(r.NorthSouth);
+    io(r.LonDegree); io(r.LonMinute); io(r.LonHundredth); io(r.EastWest);
+}
 
 template <class Io> void layout(Io &io, RadioBandRec &r)
 {

@@ -389,14 +389,18 @@ struct FMChannel {
     bool operator==(const FMChannel &) const = default;
 };
 
-struct GpsFix {
-    VbArray<Integer, 0, 7> Values;
-    bool operator==(const GpsFix &) const = default;
-};
-
+// The fixed positions: three beacon settings, then eight arrays of one
+// value per Fix (Fix 1 to Fix 8 in order), each complete before the next.
 struct GpsPosRec {
-    VbArray<Integer, 0, 2> Settings;
-    VbArray<GpsFix, 0, 7> Fixes;
+    VbArray<Integer, 0, 2> Set;
+    VbArray<Integer, 0, 7> LatDegree;
+    VbArray<Integer, 0, 7> LatMinute;
+    VbArray<Integer, 0, 7> LatHundredth;
+    VbArray<Integer, 0, 7> NorthSouth;
+    VbArray<Integer, 0, 7> LonDegree;
+    VbArray<Integer, 0, 7> LonMinute;
+    VbArray<Integer, 0, 7> LonHundredth;
+    VbArray<Integer, 0, 7> EastWest;
     bool operator==(const GpsPosRec &) const = default;
 };
 

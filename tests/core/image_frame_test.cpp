@@ -182,7 +182,7 @@ TEST_F(ImageFrame, ErasedImageDecodesAndWritesBack)
     EXPECT_EQ(gAreaCode, 127);
     EXPECT_EQ(gAreaFlag, 1);
     EXPECT_EQ(gBandText, "");
-    EXPECT_EQ(gDocHead.GpsPos.Settings[0], 255);
+    EXPECT_EQ(gDocHead.GpsPos.Set[0], 255);
 
     // What was read writes back: the erased VFO frequencies as four 0xFF.
     EXPECT_EQ(ValidateForWrite(), ImageProblems{});

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 TEST(ImageRadioInfo, AreaThreeWritesItsEdgeTable)
 {
     auto img = erasedImage();
@@ -79,20 +81,28 @@ TEST(ImageRadioInfo, PositionBlockOneBytePerField)
     auto img = erasedImage();
     GpsPosRec gps;
     GetCommDataByGps(*img, gps);
-    for (auto s : gps.Settings)
-        EXPECT_EQ(s, 255);
-    for (const auto &fix : gps.Fixes)
-        for (auto v : fix.Values)
-            ASSERT_EQ(v, 255);
+    EXPECT_EQ(gps.Set[0], 255);
+    EXPECT_EQ(gps.EastWest[7], 255);
 
-    for (std::size_t k = 0; k < 67; ++k)
+    for (std::size_t k = 0; k < kGpsPosBytes; ++k)
         (*img)[0x50000 + k] = static_cast<std::uint8_t>(k);
     (*img)[0x50043] = 0x11;
     GetCommDataByGps(*img, gps);
-    EXPECT_EQ(gps.Settings[2], 2);
-    EXPECT_EQ(gps.Fixes[0].Values[0], 3);
-    EXPECT_EQ(gps.Fixes[1].Values[7], 3 + 8 + 7);
-    EXPECT_EQ(gps.Fixes[7].Values[7], 66);
+    // The settings, then each array of eight (Fix 1 to Fix 8) in turn.
+    EXPECT_EQ(gps.Set[2], 2);
+    EXPECT_EQ(gps.LatDegree[0], 3);
+    EXPECT_EQ(gps.LatDegree[7], 10);
+    EXPECT_EQ(gps.LatMinute[0], 11);
+    EXPECT_EQ(gps.NorthSouth[1], 28);
+    EXPECT_EQ(gps.LonDegree[0], 35);
+    EXPECT_EQ(gps.EastWest[7], 66);
+
+    // The satellite write sends the same bytes back.
+    std::uint8_t out[kGpsPosBytes + 1] = {};
+    out[kGpsPosBytes] = 0xAA;
+    SetGpsPosHead(gps, out);
+    EXPECT_TRUE(std::equal(out, out + kGpsPosBytes, img->begin() + 0x50000));
+    EXPECT_EQ(out[kGpsPosBytes], 0xAA);
 }
 
 TEST(ImageRadioInfo, AreaThatDoesNotFitLeavesTheAreaByte)

@@ -77,7 +77,7 @@ TEST(DatLayout, HeaderFieldOffsets)
         {"Aprs", 9540, offsetOf<H>([](H &h) { h.Aprs.MyCall = "1"; })},
         {"Aprs.Path", 9560, offsetOf<H>([](H &h) { h.Aprs.Path[0].Call = "1"; })},
         {"FM", 9624, offsetOf<H>([](H &h) { h.FM[0].Index = 1; })},
-        {"GpsPos", 9840, offsetOf<H>([](H &h) { h.GpsPos.Settings[0] = 1; })},
+        {"GpsPos", 9840, offsetOf<H>([](H &h) { h.GpsPos.Set[0] = 1; })},
         {"ZoneSel", 9974, offsetOf<H>([](H &h) { h.ZoneSel = 1; })},
         {"Band.Edge(0,0)", 9976, offsetOf<H>([](H &h) { h.Band.Edge(0, 0) = "1"; })},
         {"Band.Edge(1,0)", 9984, offsetOf<H>([](H &h) { h.Band.Edge(1, 0) = "1"; })},
