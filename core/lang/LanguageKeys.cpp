@@ -377,6 +377,8 @@ constexpr LanguageKey kKeys[] = {
     {"Frm_Satellite", LangSection::Other, "7008", "north/south item 1"},
     {"Frm_Satellite", LangSection::Other, "7009", "east/west item 0"},
     {"Frm_Satellite", LangSection::Other, "7010", "east/west item 1"},
+    {"Frm_Satellite", LangSection::Other, "7011", "message: a CSV file cannot be read"},
+    {"Frm_Satellite", LangSection::Other, "7012", "message: a CSV file cannot be written"},
     // Frm_Pic
     {"Frm_Pic", LangSection::Other, "30500", "page caption"},
     {"Frm_Pic", LangSection::Other, "30510", "file dialog filter name, followed by \" (*.bmp;*.jpg)\""},
