@@ -247,9 +247,9 @@ void showChannel(EditView &v, const FreDataRecord &ch, const ViewContext &ctx)
     v.lists[ListPower] = byPosition(PowerChoices(L), ch.Power);
     v.lists[ListSpacing] = byPosition(SpacingChoices(L), ch.Spacing);
     v.lists[ListScramble] = byPosition(ScrambleList(), ch.Scramble);
-    v.lists[ListEmergency] = byPosition(EmergencyList(), ch.VfoStep);
-    v.lists[ListBusyLock] = byPosition(BusyLockList(L), ch.Call1);
-    v.lists[ListVfoStep] = byPosition(VfoStepList(), ch.Call2);
+    v.lists[ListEmergency] = byPosition(EmergencyList(), ch.Emergency);
+    v.lists[ListBusyLock] = byPosition(BusyLockList(L), ch.BusyLock);
+    v.lists[ListVfoStep] = byPosition(VfoStepList(), ch.VfoStep);
     v.lists[ListOptSignal] = byPosition(OptSignalTypes(L), ch.OptSignal);
 
     const std::vector<std::string> names = SquelchModeNames();

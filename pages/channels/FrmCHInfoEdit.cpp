@@ -81,9 +81,9 @@ constexpr LabelRow kLabels[] = {
 int listField(int index)
 {
     switch (index) {
-    case ListEmergency: return FieldVfoStep;   // 19
-    case ListBusyLock: return FieldCall1;      // 20
-    case ListVfoStep: return FieldCall2;       // 21
+    case ListEmergency: return FieldEmergency; // 19
+    case ListBusyLock: return FieldBusyLock;   // 20
+    case ListVfoStep: return FieldVfoStep;     // 21
     case ListScramble: return FieldScramble;   // 22
     case ListDtmfPttId: return FieldDtmfPttId;
     case ListFiveTonePttId: return FieldFiveTonePttId;
@@ -514,7 +514,7 @@ void FrmCHInfoEdit::Combo2_Click(int index)
     switch (index) {
     case ListDecode: store(FieldRxTone, s(text)); break;
     case ListEncode: store(FieldTxTone, s(text)); break;
-    case ListPower: store(FieldPower, s(text)); break;
+    case ListPower: store(FieldPowerText, s(text)); break;
     case ListSpacing: store(FieldSpacingText, s(text)); break;
     case ListOptSignal: OptSignal_Click(); break;
     case ListSquelch: {

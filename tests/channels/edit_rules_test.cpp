@@ -137,9 +137,9 @@ TEST_F(ChannelEditView, ChannelFieldsByFieldId)
     FreDataRecord ch = channel(133);
     ch.RxTone = 0x885;
     ch.TxTone = 0x8023;
-    ch.VfoStep = 4;  // emergency system (field 19)
-    ch.Call1 = 2;    // busy lock (field 20)
-    ch.Call2 = 7;    // VFO step (field 21)
+    ch.Emergency = 4;  // emergency system (field 19)
+    ch.BusyLock = 2;   // busy lock (field 20)
+    ch.VfoStep = 7;    // VFO step (field 21)
     ch.Scramble = 12;
     ch.ScrambleFreq = 900;
     ch.OptSignal = 1;
@@ -181,7 +181,7 @@ TEST_F(ChannelEditView, StoredValuesOutsideTheListsShowTheFirstItem)
     FreDataRecord ch = channel(5);
     ch.Power = 7;
     ch.Scramble = 40;
-    ch.VfoStep = -1;
+    ch.Emergency = -1;
     ch.OptSignal = 9;
     ch.DtmfPttId = 4;
     ch.RxTone = 0x5000; // no text

@@ -177,7 +177,7 @@ private slots:
     {
         FreDataRecord &c = putChannel(133, "145.50000", "145.10000");
         c.RxTone = 0x885;
-        c.Call2 = 3;
+        c.VfoStep = 3;
         open(3, 5);
         QCOMPARE(gCHEditOpen, 1);
         QCOMPARE(dlg_->windowTitle(), QStringLiteral("Channel Edit"));
@@ -355,8 +355,8 @@ private slots:
         QVERIFY(list(index)->isEnabled());
         chooseByKeys(list(index), choice);
         const FreDataRecord &r = ch(channel);
-        const int stored = index == 4 ? r.Power : index == 5 ? r.Spacing : index == 9 ? r.VfoStep
-                         : index == 10 ? r.Call1 : index == 11 ? r.Call2 : index == 12 ? r.Scramble
+        const int stored = index == 4 ? r.Power : index == 5 ? r.Spacing : index == 9 ? r.Emergency
+                         : index == 10 ? r.BusyLock : index == 11 ? r.VfoStep : index == 12 ? r.Scramble
                                                                                     : r.DtmfPttId;
         QCOMPARE(stored, choice);
         QCOMPARE(list(index)->currentIndex(), choice);

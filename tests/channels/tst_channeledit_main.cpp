@@ -100,8 +100,8 @@ private:
         QVERIFY2(r.TxTone == 0x1000, w + " tx tone");
         QVERIFY2(r.Power == 0, w + " power");
         QVERIFY2(r.Spacing == 0, w + " spacing");
-        QVERIFY2(r.Call1 == 2, w + " busy lock");
-        QVERIFY2(r.VfoStep == 3, w + " emergency");
+        QVERIFY2(r.BusyLock == 2, w + " busy lock");
+        QVERIFY2(r.Emergency == 3, w + " emergency");
         QVERIFY2(r.Scramble == 12 && r.ScrambleFreq == 2500, w + " scrambler");
         QVERIFY2(r.OptSignal == 1 && r.SigCode[0] == 2, w + " signalling");
         QVERIFY2(r.SquelchMode == 3, w + " squelch mode");
