@@ -304,6 +304,7 @@ constexpr LanguageKey kKeys[] = {
     {"FrmSpecial", LangSection::Option, "60078", "label of the never-shown emergency frame"},
     {"FrmSpecial", LangSection::Option, "60313", "Label5, function tone"},
     {"FrmSpecial", LangSection::Option, "60318", "function tone item 0"},
+    {"FrmSpecial", LangSection::Option, "60319", "message: a text call too long for a PTT-ID code"},
     {"FrmSpecial", LangSection::Option, "60084", "marker before the text of a text code"},
     {"FrmSpecial", LangSection::Msg, "900C", "message: call tones shorter than 5 characters"},
     // Frm5ToneDefTS
