@@ -581,16 +581,17 @@ void Frm_Satellite::cmdWriteData_Click()
         return;
     connect(controller, &TransferController::transferEnded, this, [this, controller](bool success, int) {
         disconnect(controller, nullptr, this, nullptr);
-        disconnect(&controller->link(), nullptr, this, nullptr);
         setWriting(false);
         if (success)
             closePage();
     });
-    connect(&controller->link(), &CommLink::progress, this, &Frm_Satellite::SetProgressValue);
+    connect(controller, &TransferController::progressChanged, this, [this](int percent, int mode) {
+        if (mode == kModeSatellite)
+            SetProgressValue(percent);
+    });
     setWriting(true);
     if (!controller->writeSatellite(SetSatelliteData(gDocHead.GpsPos, gSatList))) {
         disconnect(controller, nullptr, this, nullptr);
-        disconnect(&controller->link(), nullptr, this, nullptr);
         setWriting(false);
     }
 }
