@@ -1,5 +1,6 @@
 #include "core/document/DocFile.h"
 
+#include "core/document/FileErrors.h"
 #include "core/freq/Freq.h"
 #include "core/lang/Captions.h"
 #include "core/platform/AppPaths.h"
@@ -136,8 +137,9 @@ std::string EncodeDocument(const DocHeadRecord &head, const ChannelTable &channe
     return out;
 }
 
-bool DecodeDocument(std::string_view bytes, DocHeadRecord &head, ChannelTable &channels)
+bool DecodeDocument(std::string_view bytes, DocHeadRecord &head, ChannelTable &channels, int *missing)
 {
+    int absent = 0;
     if (bytes.size() < kDatRecordLength)
         return false;
     DocHeadRecord h;
@@ -149,10 +151,14 @@ bool DecodeDocument(std::string_view bytes, DocHeadRecord &head, ChannelTable &c
         if (at + kDatChannelLength <= bytes.size() &&
             fromDatBytes(bytes.substr(at, kDatChannelLength), r))
             channels[k] = r;
-        else
+        else {
             channels[k] = EmptyChannel(k);
+            ++absent;
+        }
     }
     head = h;
+    if (missing)
+        *missing = absent;
     return true;
 }
 
@@ -367,8 +373,14 @@ bool OpenDocFile()
     std::string bytes;
     DocHeadRecord head;
     ChannelTable channels;
-    if (!ReadWholeFile(path, bytes) || !DecodeDocument(bytes, head, channels)) {
-        Ui().message(std::string(StrFileError.cur()));
+    int missing = 0;
+    std::error_code ec;
+    if (!ReadWholeFile(path, bytes, ec)) {
+        Ui().message(DocFileErrorText(path, FileReasonText(ec, gLanguage)));
+        return false;
+    }
+    if (!DecodeDocument(bytes, head, channels, &missing)) {
+        Ui().message(DocFileErrorText(path, TooShortReasonText(gLanguage)));
         return false;
     }
     bytes.clear();
@@ -383,6 +395,8 @@ bool OpenDocFile()
     }
     if (!(versionCheck() ? versionCheck()() : CheckDocVersion()))
         return false; // another program version takes over
+    if (missing > 0)
+        Ui().message(MissingChannelsText(path, missing, gLanguage), MsgButtons::Ok, MsgIcon::Warning);
 
     NvdRecord nvd;
     ReadNvdInto(path, nvd);
@@ -409,8 +423,9 @@ bool SaveDocFile()
 {
     const std::string path = gDocFileName;
     SetFileHeadInfo(gDocHead.Model);
-    if (!WriteFileAtomic(path, EncodeDocument(gDocHead, gFreData))) {
-        Ui().message(std::string(StrFileError.cur()));
+    std::error_code ec;
+    if (!WriteFileAtomic(path, EncodeDocument(gDocHead, gFreData), ec)) {
+        Ui().message(DocFileErrorText(path, FileReasonText(ec, gLanguage)));
         return false;
     }
     std::string nvd = NvdFileName(path);

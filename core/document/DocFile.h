@@ -21,8 +21,9 @@ std::string EncodeDocument(const DocHeadRecord &head, const ChannelTable &channe
 // Decodes file bytes into the given records. False (records untouched) when
 // the bytes do not hold a whole header. Channel records missing at the end
 // of a shorter file read as empty channels (InUse 0, Number k, frequencies
-// "FFFFFFFF").
-bool DecodeDocument(std::string_view bytes, DocHeadRecord &head, ChannelTable &channels);
+// "FFFFFFFF"); missing, when given, receives how many there were.
+bool DecodeDocument(std::string_view bytes, DocHeadRecord &head, ChannelTable &channels,
+                    int *missing = nullptr);
 
 // An empty channel record k as a shorter file yields it.
 FreDataRecord EmptyChannel(int k);
@@ -33,7 +34,9 @@ std::string NvdFileName(const std::string &docPath);
 std::string TedFileName(const std::string &docPath);
 
 // Opens gDocFileName: all or nothing (a refused or failed open leaves both
-// copies and the modified state as they were). True when opened.
+// copies and the modified state as they were). True when opened. A file
+// that ends before its last channel record is opened after a warning that
+// counts the missing records. Failures name the path and the reason.
 bool OpenDocFile();
 // Saves to gDocFileName atomically with its side files. True when saved;
 // on failure the old file is intact and the document stays modified.

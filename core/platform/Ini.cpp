@@ -1,8 +1,8 @@
 #include "core/platform/Ini.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
@@ -83,41 +83,96 @@ std::string stripBom(std::string text)
 
 } // namespace
 
+namespace {
+
+std::error_code lastError()
+{
+    return {errno, std::generic_category()};
+}
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+} // namespace
+
 bool ReadWholeFile(const std::filesystem::path &path, std::string &out)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::error_code ec;
+    return ReadWholeFile(path, out, ec);
+}
+
+bool ReadWholeFile(const std::filesystem::path &path, std::string &out, std::error_code &ec)
+{
+    ec.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        ec = lastError();
         return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad())
-        return false;
-    out = ss.str();
+    }
+    std::string buf;
+    char chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ec = lastError(); // a folder gives EISDIR here
+            ::close(fd);
+            return false;
+        }
+        if (n == 0)
+            break;
+        buf.append(chunk, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    out = std::move(buf);
     return true;
 }
 
 bool WriteFileAtomic(const std::filesystem::path &path, std::string_view bytes)
 {
+    std::error_code ec;
+    return WriteFileAtomic(path, bytes, ec);
+}
+
+bool WriteFileAtomic(const std::filesystem::path &path, std::string_view bytes, std::error_code &ec)
+{
+    ec.clear();
     auto dir = path.parent_path();
     auto tmp = (dir.empty() ? std::filesystem::path(".") : dir) /
                ("." + path.filename().string() + ".tmp" + std::to_string(::getpid()));
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ec;
-            std::filesystem::remove(tmp, ec);
-            return false;
-        }
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        ec = lastError();
+        return false;
     }
-    std::error_code ec;
+    // A full disk may show only when the file is closed.
+    bool ok = writeAll(fd, bytes);
+    if (!ok)
+        ec = lastError();
+    if (::close(fd) != 0 && ok) {
+        ec = lastError();
+        ok = false;
+    }
+    std::error_code ignored;
+    if (!ok) {
+        std::filesystem::remove(tmp, ignored);
+        return false;
+    }
     std::filesystem::rename(tmp, path, ec);
     if (ec) {
-        std::filesystem::remove(tmp, ec);
+        std::filesystem::remove(tmp, ignored);
         return false;
     }
     return true;

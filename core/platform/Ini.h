@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 std::string ReadIniString(const std::filesystem::path &file, std::string_view section,
                           std::string_view key, std::string_view def = {});
@@ -20,6 +21,9 @@ bool WriteIniString(const std::filesystem::path &file, std::string_view section,
 // Writes bytes to path through a temporary file in the same folder and a
 // rename, so a failure never leaves a damaged file behind.
 bool WriteFileAtomic(const std::filesystem::path &path, std::string_view bytes);
+// The same, with the system's reason of a failure in ec.
+bool WriteFileAtomic(const std::filesystem::path &path, std::string_view bytes, std::error_code &ec);
 
 // The whole file, or nothing when it cannot be read.
 bool ReadWholeFile(const std::filesystem::path &path, std::string &out);
+bool ReadWholeFile(const std::filesystem::path &path, std::string &out, std::error_code &ec);

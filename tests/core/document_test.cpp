@@ -1,10 +1,12 @@
 #include "document_fixture.h"
 
 #include "core/document/DocFile.h"
+#include "core/document/FileErrors.h"
 #include "core/platform/ByteIO.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -174,16 +176,17 @@ TEST_F(DocTest, RefusedOpensLeaveTheDocumentAsItWas)
         const char *name;
         std::string bytes;   // written as the file unless empty
         bool directory;      // the path is a folder
+        const char *reason;  // behind "file error." and the path; nullptr: the message alone
         const char *message;
     };
     const Case cases[] = {
-        {"other model", withModel(std::string("KEL8\0", 5)), false, "Model Error!"},
-        {"model with a prefix", withModel(std::string(" KEL7", 5)), false, "Model Error!"},
-        {"empty model", withModel(std::string(5, '\0')), false, "Model Error!"},
-        {"shorter than a header", good.substr(0, 10137), false, "file error."},
-        {"empty file", std::string(), false, "file error."},
-        {"missing file", std::string(), false, "file error."},
-        {"a folder", std::string(), true, "file error."},
+        {"other model", withModel(std::string("KEL8\0", 5)), false, nullptr, "Model Error!"},
+        {"model with a prefix", withModel(std::string(" KEL7", 5)), false, nullptr, "Model Error!"},
+        {"empty model", withModel(std::string(5, '\0')), false, nullptr, "Model Error!"},
+        {"shorter than a header", good.substr(0, 10137), false, "The file is too short to be a document", nullptr},
+        {"empty file", std::string(), false, "The file is too short to be a document", nullptr},
+        {"missing file", std::string(), false, "No such file or folder", nullptr},
+        {"a folder", std::string(), true, "This is a folder, not a file", nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -199,7 +202,7 @@ TEST_F(DocTest, RefusedOpensLeaveTheDocumentAsItWas)
         ui.messages.clear();
         EXPECT_FALSE(OpenDocFile());
         ASSERT_EQ(ui.messages.size(), 1u);
-        EXPECT_EQ(ui.messages[0], c.message);
+        EXPECT_EQ(ui.messages[0], c.reason ? "file error.\r\n" + p + "\r\n" + c.reason : std::string(c.message));
         EXPECT_TRUE(Snapshot::take() == before);
         EXPECT_EQ(ui.pageOpens, 0);
     }
@@ -208,7 +211,76 @@ TEST_F(DocTest, RefusedOpensLeaveTheDocumentAsItWas)
     ui.messages.clear();
     gDocFileName = path("nothing.dat");
     EXPECT_FALSE(OpenDocFile());
-    EXPECT_EQ(ui.messages, std::vector<std::string>{"文件错误。"});
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"文件错误。\r\n" + gDocFileName + "\r\n没有这个文件或文件夹"});
+}
+
+TEST_F(DocTest, FileReasonsInBothLanguages)
+{
+    struct Case {
+        int code;
+        const char *english;
+        const char *chinese;
+    };
+    const Case cases[] = {
+        {ENOENT, "No such file or folder", "没有这个文件或文件夹"},
+        {EACCES, "Permission denied", "没有权限"},
+        {ENOSPC, "No space left on the disk", "磁盘空间不足"},
+        {EROFS, "Read-only file system", "只读文件系统"},
+        {EISDIR, "This is a folder, not a file", "这是文件夹，不是文件"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.english);
+        const std::error_code ec(c.code, std::generic_category());
+        EXPECT_EQ(FileReasonText(ec, 1), c.english);
+        EXPECT_EQ(FileReasonText(ec, 2), c.chinese);
+    }
+    // Others in the system's own words.
+    const std::error_code io(EIO, std::generic_category());
+    EXPECT_EQ(FileReasonText(io, 1), io.message());
+    EXPECT_EQ(TooShortReasonText(2), "文件太短，不是文档");
+}
+
+TEST_F(DocTest, TruncatedFileOpensAfterAWarningCountingTheMissingChannels)
+{
+    fillRandom(5);
+    for (int k = 1; k <= kRecordCount; ++k)
+        gFreData[k].InUse = 1;
+    std::string whole = EncodeDocument(gDocHead, gFreData);
+    whole.replace(2, 5, std::string("KEL7\0", 5));
+    struct Case {
+        const char *name;
+        std::size_t length;
+        int missing;
+    };
+    const Case cases[] = {
+        {"cut at 100,000 bytes", 100000, 642 - 9}, // channels 1..9 end before byte 100,000
+        {"the header alone", 10138, 642},
+        {"last record cut short", kDocFileLength - 1, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string p = path("cut.dat");
+        ASSERT_TRUE(WriteFileAtomic(p, whole.substr(0, c.length)));
+        gDocFileName = p;
+        ui.messages.clear();
+        ui.pageOpens = 0;
+        ASSERT_TRUE(OpenDocFile());
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_NE(ui.messages[0].find(p), std::string::npos);
+        EXPECT_NE(ui.messages[0].find(" " + std::to_string(c.missing) + " channel records are missing"),
+                  std::string::npos)
+            << ui.messages[0];
+        EXPECT_EQ(ui.pageOpens, 1);
+        EXPECT_EQ(readFile(p), whole.substr(0, c.length)); // the file is untouched
+    }
+    // A whole file opens without a word.
+    ASSERT_TRUE(WriteFileAtomic(path("whole.dat"), whole));
+    gDocFileName = path("whole.dat");
+    ui.messages.clear();
+    ASSERT_TRUE(OpenDocFile());
+    EXPECT_TRUE(ui.messages.empty());
+    gLanguage = 2;
+    EXPECT_EQ(MissingChannelsText("x.dat", 3, 2).find("缺少 3 个信道记录"), std::string("x.dat\r\n文件提前结束: ").size());
 }
 
 TEST_F(DocTest, ModelTextMayEndInNulsOrBlanks)
@@ -296,7 +368,8 @@ TEST_F(DocTest, FailedSaveKeepsTheOldFileAndTheModifiedState)
         FileSizeLimit limit(1 << 20); // a full disk
         EXPECT_FALSE(SaveDocFile());
     }
-    EXPECT_EQ(ui.messages, std::vector<std::string>{"file error."});
+    const char *reason = ::geteuid() != 0 ? "Permission denied" : "File too large";
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"file error.\r\n" + gDocFileName + "\r\n" + reason});
     EXPECT_EQ(readFile(gDocFileName), old);
     EXPECT_EQ(readFile(path("doc.NVD")), oldNvd);
     EXPECT_TRUE(IsDocModified());
@@ -605,7 +678,8 @@ TEST_F(DocTest, RandomFilesEitherOpenOrAreRefused)
         ui.messages.clear();
         const bool opened = OpenDocFile();
         EXPECT_EQ(opened, size >= 10138);
-        EXPECT_EQ(ui.messages.empty(), opened);
+        // A refusal says why; a short file opens after its warning.
+        EXPECT_EQ(ui.messages.size(), size >= kDocFileLength ? 0u : 1u);
         if (opened) {
             EXPECT_FALSE(IsDocModified());
             ASSERT_TRUE(SaveDocFile());

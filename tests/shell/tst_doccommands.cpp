@@ -4,13 +4,16 @@
 #include "ShellFixture.h"
 
 #include "core/document/DocFile.h"
+#include "core/freq/Freq.h"
 #include "shell/MainWindow.h"
 #include "shell/NewDoc.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QToolBar>
 
 class tst_DocCommands : public QObject {
@@ -226,7 +229,8 @@ private slots:
         modify();
         fx->files.answers = {fx->path("missing-folder/h.dat")};
         QVERIFY(!win->fileSaveAs());
-        QCOMPARE(fx->messages.texts(), QStringList{"file error."});
+        QCOMPARE(fx->messages.texts(),
+                 QStringList{"file error.\r\n" + fx->path("missing-folder/h.dat") + "\r\nNo such file or folder"});
         QCOMPARE(QString::fromStdString(gDocFileName), a);
         QVERIFY(modified());
         QVERIFY(win->windowTitle().endsWith(QStringLiteral("[File Name:a.dat]")));
@@ -305,7 +309,8 @@ private slots:
         bad.close();
         fx->files.answers = {bad.fileName()};
         key(Qt::Key_O);
-        QCOMPARE(fx->messages.texts(), QStringList{"file error."});
+        QCOMPARE(fx->messages.texts(),
+                 QStringList{"file error.\r\n" + bad.fileName() + "\r\nThe file is too short to be a document"});
         QCOMPARE(QString::fromStdString(gDocFileName), a);
         QTRY_VERIFY(channelPage());
     }
@@ -337,6 +342,53 @@ private slots:
             QVERIFY(QFile::exists(fx->path(saveName)));
         if (closes)
             QVERIFY(QFile::exists(fx->path("Setting.ini")));
+    }
+
+    void areaChangeWithEditsAsksToSaveFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("confirm"); // the area change's own question
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<bool>("changes");
+        QTest::newRow("No, then OK") << int(MsgResult::No) << int(MsgResult::Ok) << false << true;
+        QTest::newRow("Cancel stops") << int(MsgResult::Cancel) << -1 << false << false;
+        QTest::newRow("Yes, then OK") << int(MsgResult::Yes) << int(MsgResult::Ok) << true << true;
+        QTest::newRow("Yes, then Cancel") << int(MsgResult::Yes) << int(MsgResult::Cancel) << true << false;
+    }
+    void areaChangeWithEditsAsksToSaveFirst()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, confirm);
+        QFETCH(bool, saved);
+        QFETCH(bool, changes);
+        gAreaCode = 0;
+        gBandText = GetBandModeName(0);
+        ApplyBandMode();
+        show();
+        const QString a = titled("a.dat");
+        const QByteArray before = read(a);
+        modify();
+        fx->messages.answers = {MsgResult(answer)};
+        if (confirm >= 0)
+            fx->messages.answers.push_back(MsgResult(confirm));
+        onModal([](QWidget *dlg) {
+            auto *combo = dlg->findChild<QComboBox *>(QStringLiteral("Combo2"));
+            combo->setFocus();
+            QTest::keyClick(combo, Qt::Key_Down); // HAM 1 to HAM 2
+            QTest::mouseClick(dlg->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        });
+        QVERIFY(clickMenuItem(win.get(), "mnuModel", "mnuModelInfo"));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QStringList expected{"File has been modify,save it now?"};
+        if (confirm >= 0)
+            expected << "Frequency data will be cleared.";
+        QCOMPARE(fx->messages.texts(), expected);
+        QCOMPARE(read(a) != before, saved);
+        QCOMPARE(int(gAreaCode), changes ? 1 : 0);
+        QCOMPARE(gDocFileName == "new.dat", changes);
+        if (!changes)
+            QCOMPARE(modified(), !saved);
+        QVERIFY(channelPage());
     }
 
     void exitUnmodifiedAsksNothing()
