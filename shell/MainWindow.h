@@ -61,6 +61,11 @@ public:
     QWidget *findPage(const QString &name) const;
     QMdiArea *mdiArea() const { return mdi_; }
 
+    // Before a command replaces the document: stores the pages' pending
+    // edits and, when the document is modified, asks to save it (Yes saves,
+    // No discards). False: the command stops.
+    bool askSaveModified();
+
     // Enables the commands whose page or radio command exists now.
     void refreshCommands();
     // Status bar panel 3 (the serial port) after a port change.
@@ -74,6 +79,9 @@ public:
     QPushButton *dragBar() const { return commandMove_; }
     QToolBar *mainToolBar() const { return toolBar_; }
     QLabel *statusPanel(int n) const; // 1..5
+
+    // No toolbar menu of Qt's own: View → Toolbar shows and hides the toolbar.
+    QMenu *createPopupMenu() override { return nullptr; }
 
 protected:
     bool event(QEvent *e) override;
@@ -105,7 +113,6 @@ private:
 
     // The document questions.
     bool commitPages();
-    bool askSaveModified();   // true: go on with the command
     bool saveCurrent();       // Save As when untitled; false when cancelled or failed
     bool SaveDocDialog();
     void OpenDocDialog();

@@ -12,8 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-FrmModelInfo::FrmModelInfo(QWidget *parent, std::function<void()> loadNewDoc)
-    : QDialog(parent), loadNewDoc_(std::move(loadNewDoc))
+FrmModelInfo::FrmModelInfo(QWidget *parent, std::function<void()> loadNewDoc, std::function<bool()> askSave)
+    : QDialog(parent), loadNewDoc_(std::move(loadNewDoc)), askSave_(std::move(askSave))
 {
     setObjectName(QStringLiteral("FrmModelInfo"));
     auto px = [this](int twips) { return TwipsToPixels(twips, this); };
@@ -74,7 +74,7 @@ void FrmModelInfo::ok()
     const QString band = Combo3->currentText();
     const bool bandChanged = !band.isEmpty() && qs(gBandText) != band;
     const bool modelChanged = qs(gModelName) != Combo1->currentText();
-    if (bandChanged || modelChanged) {
+    if ((bandChanged || modelChanged) && (!askSave_ || askSave_())) {
         if (Messages::current().show(cap(StrFreqDataCleared), MsgButtons::OkCancel, MsgIcon::Warning,
                                      cap(StrWarning)) == MsgResult::Ok) {
             gNoRangeMsg = 1;

@@ -13,8 +13,9 @@ class QPushButton;
 class FrmModelInfo : public QDialog {
     Q_OBJECT
 public:
-    // loadNewDoc is the main window's LoadNewDoc.
-    explicit FrmModelInfo(QWidget *parent, std::function<void()> loadNewDoc);
+    // loadNewDoc is the main window's LoadNewDoc; askSave, when given, is
+    // asked before a change replaces the document (false stops the change).
+    FrmModelInfo(QWidget *parent, std::function<void()> loadNewDoc, std::function<bool()> askSave = {});
 
     QLabel *Label1_0 = nullptr;
     QLabel *Label1_1 = nullptr;
@@ -28,4 +29,5 @@ private:
     void ok();
 
     std::function<void()> loadNewDoc_;
+    std::function<bool()> askSave_;
 };

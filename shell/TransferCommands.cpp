@@ -51,3 +51,14 @@ void TransferCommands::documentReplaced()
     main_->openPage(QString::fromLatin1(PageName::ChannelInfo), false);
     main_->mdiArea()->cascadeSubWindows();
 }
+
+bool TransferCommands::keepOrSaveDocument()
+{
+    return main_->askSaveModified();
+}
+
+void TransferCommands::documentKept()
+{
+    main_->openPage(QString::fromLatin1(PageName::ChannelInfo), false);
+    main_->mdiArea()->cascadeSubWindows();
+}

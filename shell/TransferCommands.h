@@ -25,6 +25,8 @@ public:
     void closeAllPages() override;
     bool commitPendingEdits() override;
     void documentReplaced() override;
+    bool keepOrSaveDocument() override;
+    void documentKept() override;
 
     TransferController &controller() { return controller_; }
 

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -64,17 +65,22 @@ FrmEMG::FrmEMG(int areaCode, QWidget *parent) : QDialog(parent), areaCode_(areaC
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1_0"));
     Combo1->setGeometry(left, px(120), width, Combo1->sizeHint().height());
+    // The one model cannot be changed; its text reads as clearly as the others.
     Combo1->setEnabled(false);
+    QPalette readable = Combo1->palette();
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        readable.setColor(QPalette::Disabled, role, readable.color(QPalette::Active, role));
+    Combo1->setPalette(readable);
     Text1_1 = new QPlainTextEdit(this);
     Text1_1->setObjectName(QStringLiteral("Text1_1"));
     Text1_1->setGeometry(left, px(480), width, px(1410));
-    Text1_1->setEnabled(false);
+    Text1_1->setReadOnly(true);
     const int tops[3] = {1920, 2280, 2640};
     for (int i = 0; i < 3; ++i) {
         Text1[i] = new QLineEdit(this);
         Text1[i]->setObjectName(QStringLiteral("Text1_%1").arg(i + 2));
         Text1[i]->setGeometry(left, px(tops[i]), width, Text1[i]->sizeHint().height());
-        Text1[i]->setEnabled(false);
+        Text1[i]->setReadOnly(true);
     }
     for (int i = 0; i < 5; ++i) {
         Label1[i] = new QLabel(this);

@@ -1,7 +1,8 @@
 #pragma once
 
 // The radio information view: the area that the radio's first block gives
-// and the document's three radio information texts, all read-only.
+// and the document's three radio information texts, all read-only (the
+// texts can be selected and copied, not changed).
 
 #include <QDialog>
 
@@ -22,6 +23,7 @@ public:
     QComboBox *modelBox() const { return Combo1; }
     QString areaText() const;
     QLineEdit *infoBox(int n) const { return Text1[n - 2]; } // 2..4
+    QPlainTextEdit *areaBox() const { return Text1_1; }
     QLabel *caption(int n) const { return Label1[n - 1]; }   // 1..5
     QPushButton *closeButton() const { return CommandClose; }
 

@@ -14,6 +14,7 @@
 #include "shell/transfer/FrmProgress.h"
 #include "shell/transfer/TransferHost.h"
 
+#include <QApplication>
 #include <QWidget>
 
 namespace {
@@ -56,7 +57,8 @@ TransferController::TransferController(TransferHost *host, QObject *parent)
         // only fails if it changed since.
         ClearCommData();
         writeProblems_ = SetAllCommData();
-        return writeProblems_.empty();
+        blocksWritten_ = writeProblems_.empty();
+        return blocksWritten_;
     };
     machine_.setHooks(std::move(hooks));
 }
@@ -66,6 +68,7 @@ TransferController::~TransferController()
     if (gController == this)
         gController = nullptr;
     writeDelay_.stop();
+    setWaitCursor(false);
     if (progress_)
         progress_->finish();
     if (info_) {
@@ -91,9 +94,26 @@ bool TransferController::acquire()
 
 void TransferController::release() { busy_ = false; }
 
+void TransferController::setWaitCursor(bool on)
+{
+    if (on == waitCursor_)
+        return;
+    waitCursor_ = on;
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
 void TransferController::idle(bool success, int mode)
 {
     busy_ = false;
+    setWaitCursor(false);
+    if (readClosedPages_) {
+        readClosedPages_ = false;
+        if (host_)
+            host_->documentKept();
+    }
     emit transferEnded(success, mode);
 }
 
@@ -139,8 +159,13 @@ bool TransferController::readFromRadio()
 {
     if (!acquire())
         return false;
+    if (host_ && !host_->keepOrSaveDocument()) {
+        idle(false, kModeRead);
+        return true;
+    }
     if (host_)
         host_->closeAllPages();
+    readClosedPages_ = true;
     machine_.Setup(kModeRead);
     if (!openPort()) {
         machine_.Setup(kModeIdle);
@@ -173,6 +198,7 @@ void TransferController::startWrite()
 {
     machine_.Setup(kModeWrite);
     writeProblems_.clear();
+    blocksWritten_ = false;
     // Nothing is sent unless the whole document can be encoded.
     const ImageProblems problems = ValidateForWrite();
     if (!problems.empty()) {
@@ -199,6 +225,8 @@ bool TransferController::readRadioInfo()
 {
     if (!acquire())
         return false;
+    // No progress window for this short read: the cursor shows it runs.
+    setWaitCursor(true);
     machine_.Setup(kModeRadioInfo);
     if (!openPort()) {
         machine_.Setup(kModeIdle);
@@ -292,10 +320,20 @@ void TransferController::onNotice(const TransferNotice &notice)
     }
 }
 
+QString TransferController::partlyWrittenText()
+{
+    return gLanguage == 1
+               ? QStringLiteral("The radio may now hold a partly written memory. Writing to the radio again completes it.")
+               : QStringLiteral("对讲机中现在可能只写入了部分数据。再次写入对讲机即可完成。");
+}
+
 void TransferController::onFailed(const QString &reason)
 {
     const int mode = machine_.mode();
-    say(reason);
+    if (mode == kModeWrite && blocksWritten_)
+        say(reason + QStringLiteral("\r\n") + partlyWrittenText());
+    else
+        say(reason);
     closeProgress();
     idle(false, mode);
 }
@@ -344,6 +382,7 @@ void TransferController::finishRead()
         host_->closeAllPages();
     // Decoded into a scratch copy; the document is replaced at the end.
     GetAllCommData();
+    readClosedPages_ = false;
     gDocFileName = "new.dat";
     gIsNewDoc = 1;
     if (host_)
@@ -360,6 +399,7 @@ void TransferController::finishRadioInfo()
     GetCommDataByRadioInfo(gCommData, area, flag, gps);
     gAreaFlag = flag;
     gGpsOption = gps;
+    setWaitCursor(false);
     info_ = new FrmEMG(area, host_ ? host_->hostWindow() : nullptr);
     connect(info_, &QDialog::finished, this, [this] {
         const bool wasActive = info_ && info_->isActiveWindow();

@@ -59,6 +59,8 @@ public:
 
     // Message listing the values that keep a document from being written.
     static QString problemsText(const ImageProblems &problems);
+    // What a write that broke off after sending blocks leaves in the radio.
+    static QString partlyWrittenText();
 
 signals:
     // The running transfer's progress, 0..100, as the machine reports it
@@ -81,6 +83,7 @@ private:
     void finishRead();
     void finishRadioInfo();
     void idle(bool success, int mode);
+    void setWaitCursor(bool on);
 
     TransferHost *host_;
     CommLink link_;
@@ -91,4 +94,7 @@ private:
     QPointer<FrmEMG> info_;
     ImageProblems writeProblems_;
     bool busy_ = false;
+    bool waitCursor_ = false;      // the radio information read is under way
+    bool blocksWritten_ = false;   // a write got past its checks and sends blocks
+    bool readClosedPages_ = false; // a read closed the pages and has not replaced the document
 };

@@ -18,4 +18,10 @@ public:
     // The document was replaced by a read: captions, title and tree anew,
     // the channel list page opened, the pages cascaded.
     virtual void documentReplaced() = 0;
+    // Before a read replaces a modified document: the save question (Yes
+    // saves, No discards); false stops the read.
+    virtual bool keepOrSaveDocument() { return true; }
+    // A read that closed the pages ended without replacing the document:
+    // the channel list page is shown again.
+    virtual void documentKept() {}
 };

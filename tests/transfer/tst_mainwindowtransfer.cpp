@@ -12,6 +12,7 @@
 #include "shell/transfer/TransferController.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -49,6 +50,7 @@ private slots:
         controller().setTimings({5, 5});
         sim = std::make_unique<radiosim::RadioSim>();
         sim->setMemory(radioMemoryOfDocument(std::uint8_t(gAreaCode)));
+        CopyDocToFile(); // the document the radio holds, unmodified
         std::string error;
         QVERIFY2(sim->start(&error), error.c_str());
         gComPort = sim->slavePath();
@@ -79,6 +81,7 @@ private slots:
         const radiosim::Bytes before = sim->memory();
         gDocFileName = fx->path(QStringLiteral("mine.dat")).toStdString();
         gFreData[3].Name = "NOT RADIO";
+        CopyDocToFile(); // as saved: no save question
         QTest::keyClick(win.get(), Qt::Key_R, Qt::ControlModifier);
         QVERIFY(waitText(QStringLiteral("Read Data Completed.")));
         QCOMPARE(fx->messages.texts().front(), QStringLiteral("Read data from radio.\r\nDo you wish continue?"));
@@ -98,6 +101,56 @@ private slots:
         QVERIFY(sim->memory() == before);
         // The pages stay open during a write.
         QVERIFY(win->findPage(QStringLiteral("frmCommChInfo")));
+    }
+
+    void readAsksToSaveEditsFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Cancel stops the read") << int(MsgResult::Cancel);
+        QTest::newRow("No discards the edits") << int(MsgResult::No);
+        QTest::newRow("Yes saves them first") << int(MsgResult::Yes);
+    }
+    void readAsksToSaveEditsFirst()
+    {
+        QFETCH(int, answer);
+        const QString mine = fx->path(QStringLiteral("mine.dat"));
+        gDocFileName = mine.toStdString();
+        gIsNewDoc = 0;
+        gFreData[3].Power = Integer(gFileFreData[3].Power == 0 ? 1 : 0);
+        QVERIFY(IsDocModified());
+        const QWidget *page = win->findPage(QStringLiteral("frmCommChInfo"));
+        QVERIFY(page);
+        fx->messages.answers = {MsgResult(answer)};
+        QTest::keyClick(win.get(), Qt::Key_R, Qt::ControlModifier);
+        const QString question = QStringLiteral("File has been modify,save it now?");
+        if (MsgResult(answer) == MsgResult::Cancel) {
+            QTRY_VERIFY(!controller().busy());
+            QCOMPARE(fx->messages.texts(), QStringList{question});
+            QCOMPARE(sim->frameCount(), std::size_t(0));
+            QVERIFY(IsDocModified());
+            QCOMPARE(win->findPage(QStringLiteral("frmCommChInfo")), page);
+            return;
+        }
+        QVERIFY(waitText(QStringLiteral("Read Data Completed.")));
+        QCOMPARE(fx->messages.texts().mid(0, 2),
+                 (QStringList{question, QStringLiteral("Read data from radio.\r\nDo you wish continue?")}));
+        QCOMPARE(QFile::exists(mine), MsgResult(answer) == MsgResult::Yes);
+        QCOMPARE(gDocFileName, std::string("new.dat"));
+        QTRY_VERIFY(!controller().busy());
+    }
+
+    void failedReadBringsTheChannelPageBack()
+    {
+        gFreData[3].Name = "KEPT";
+        CopyDocToFile();
+        const ChannelTable before = gFreData;
+        gComPort = fx->path(QStringLiteral("ttyNONE")).toStdString();
+        QTest::keyClick(win.get(), Qt::Key_R, Qt::ControlModifier);
+        QTRY_VERIFY(!controller().busy());
+        QVERIFY(fx->messages.texts().front().startsWith(QStringLiteral("The serial port cannot be opened.")));
+        QVERIFY(gFreData == before);
+        QTRY_VERIFY(win->findPage(QStringLiteral("frmCommChInfo")));
+        QVERIFY(win->action(QStringLiteral("MnuCHCopy"))->isVisible());
     }
 
     void radioInformationNode()

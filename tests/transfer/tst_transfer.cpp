@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSerialPortInfo>
 #include <QSignalSpy>
@@ -53,7 +54,16 @@ public:
         fileAtReplace = gDocFileName;
         newAtReplace = gIsNewDoc;
     }
+    bool keepOrSaveDocument() override
+    {
+        ++asked;
+        return keepAnswer;
+    }
+    void documentKept() override { ++kept; }
 
+    int asked = 0;
+    bool keepAnswer = true;
+    int kept = 0;
     int closed = 0;
     int committed = 0;
     int replaced = 0;
@@ -97,10 +107,13 @@ private slots:
     void progressWindowCannotBeClosedWhileRunning();
     void communicationErrorEndsTransfer();
     void cancelAtConfirmation();
+    void readStoppedAtTheSaveQuestion();
+    void brokenWriteSaysTheRadioMayHoldAPartlyWrittenMemory();
     void openFailureNamesReason_data();
     void openFailureNamesReason();
     void portDialogListsAndTakesTypedPath();
     void portDialogFollowsDevices();
+    void portDialogTypedPathSurvivesTheRefresh();
     void radioInfoViewCaptions();
     void problemListIsCut();
     void pictureAndSatelliteWrites();
@@ -425,7 +438,11 @@ void TransferTest::radioInfoShowsRadioValuesOnly()
 
     QSignalSpy ended(ctl_.get(), &TransferController::transferEnded);
     QVERIFY(ctl_->readRadioInfo());
+    // Busy while it reads: the wait cursor, until the view shows.
+    QVERIFY(QApplication::overrideCursor());
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     QTRY_VERIFY_WITH_TIMEOUT(ctl_->infoWindow() != nullptr, 20000);
+    QVERIFY(!QApplication::overrideCursor());
     FrmEMG *view = ctl_->infoWindow();
     QVERIFY(view->isVisible());
     QVERIFY(ended.isEmpty()); // busy until the view is closed
@@ -434,8 +451,21 @@ void TransferTest::radioInfoShowsRadioValuesOnly()
     QCOMPARE(view->modelBox()->currentText(), QStringLiteral("KEL7"));
     QCOMPARE(view->infoBox(2)->text(), QStringLiteral("V1.02   "));
     QCOMPARE(view->infoBox(4)->text().trimmed(), QStringLiteral("2026-12-01"));
-    QVERIFY(!view->infoBox(3)->isEnabled());
+    // Read-only text in the normal colours, which can be selected but not changed.
+    for (int n : {2, 3, 4}) {
+        QVERIFY(view->infoBox(n)->isEnabled());
+        QVERIFY(view->infoBox(n)->isReadOnly());
+    }
+    QVERIFY(view->areaBox()->isEnabled());
+    QVERIFY(view->areaBox()->isReadOnly());
+    view->infoBox(2)->setFocus();
+    QTest::keyClicks(view->infoBox(2), QStringLiteral("XY"));
+    QTest::keyClick(view->infoBox(2), Qt::Key_Backspace);
+    QCOMPARE(view->infoBox(2)->text(), QStringLiteral("V1.02   "));
     QVERIFY(!view->modelBox()->isEnabled());
+    const QPalette pal = view->modelBox()->palette();
+    QCOMPARE(pal.color(QPalette::Disabled, QPalette::ButtonText), pal.color(QPalette::Active, QPalette::ButtonText));
+    QCOMPARE(pal.color(QPalette::Disabled, QPalette::Text), pal.color(QPalette::Active, QPalette::Text));
     // The document keeps its area, band and limits; it learns the GPS option.
     QVERIFY(gDocHead == head);
     QCOMPARE(gAreaCode, Integer(0));
@@ -457,6 +487,17 @@ void TransferTest::radioInfoShowsRadioValuesOnly()
 
 void TransferTest::busyFlagRefusesSecondStart()
 {
+    // Also: a radio information read that fails leaves no wait cursor.
+    {
+        const std::string port = gComPort;
+        gComPort = (dir_.path() + QStringLiteral("/ttyNONE")).toStdString();
+        QSignalSpy failed(ctl_.get(), &TransferController::transferEnded);
+        QVERIFY(ctl_->readRadioInfo());
+        QVERIFY(waitEnd(failed));
+        QVERIFY(!QApplication::overrideCursor());
+        gComPort = port;
+        msgs_->clear();
+    }
     QSignalSpy ended(ctl_.get(), &TransferController::transferEnded);
     QVERIFY(ctl_->readRadioInfo());
     QVERIFY(ctl_->busy());
@@ -517,6 +558,7 @@ void TransferTest::communicationErrorEndsTransfer()
     QCOMPARE(sim_->frameCount(), std::size_t(10)); // the handshake and nine resends
     QVERIFY(gFreData == channels);
     QCOMPARE(host_->replaced, 0);
+    QCOMPARE(host_->kept, 1); // the channel page comes back
     QTRY_VERIFY(!ctl_->progressWindow());
     QVERIFY(!ctl_->busy());
     QVERIFY(!ctl_->link().isOpen());
@@ -529,7 +571,8 @@ void TransferTest::cancelAtConfirmation()
     QSignalSpy ended(ctl_.get(), &TransferController::transferEnded);
     QVERIFY(ctl_->readFromRadio());
     QVERIFY(waitEnd(ended));
-    QCOMPARE(host_->closed, 1); // the pages closed before stay closed
+    QCOMPARE(host_->closed, 1);
+    QCOMPARE(host_->kept, 1); // and come back with the same document
     msgs_->answers = {MsgResult::Cancel};
     ended.clear();
     QVERIFY(ctl_->writeToRadio());
@@ -539,6 +582,51 @@ void TransferTest::cancelAtConfirmation()
     QVERIFY(!ctl_->link().isOpen());
     QCOMPARE(gCommMode, 0);
     QVERIFY(!ctl_->progressWindow());
+}
+
+void TransferTest::readStoppedAtTheSaveQuestion()
+{
+    host_->keepAnswer = false;
+    QSignalSpy ended(ctl_.get(), &TransferController::transferEnded);
+    QVERIFY(ctl_->readFromRadio());
+    QVERIFY(waitEnd(ended));
+    QCOMPARE(ended.first().at(0).toBool(), false);
+    QCOMPARE(host_->asked, 1);
+    QCOMPARE(host_->closed, 0);
+    QCOMPARE(host_->kept, 0);
+    QVERIFY(texts().isEmpty()); // not even the read's own confirmation
+    QCOMPARE(sim_->frameCount(), std::size_t(0));
+    QVERIFY(!ctl_->busy());
+    // The write does not ask: it replaces nothing.
+    host_->keepAnswer = true;
+    ended.clear();
+    QVERIFY(ctl_->writeToRadio());
+    QVERIFY(waitEnd(ended));
+    QCOMPARE(host_->asked, 1);
+}
+
+void TransferTest::brokenWriteSaysTheRadioMayHoldAPartlyWrittenMemory()
+{
+    // Handshake, identification and block 0 pass; the radio goes silent
+    // after the first blocks are written.
+    sim_->addFault(5, radiosim::Fault::NoReply, 100);
+    ctl_->setCommTimings(silentRadioTimings());
+    QSignalSpy ended(ctl_.get(), &TransferController::transferEnded);
+    QVERIFY(ctl_->writeToRadio());
+    QVERIFY(waitEnd(ended));
+    QCOMPARE(ended.first().at(0).toBool(), false);
+    QCOMPARE(texts().last(), QStringLiteral("Communication Error!\r\n") + TransferController::partlyWrittenText());
+    QVERIFY(texts().last().contains(QStringLiteral("Writing to the radio again completes it.")));
+    sim_->clearFaults();
+
+    // A write that fails before any block went out says nothing of the kind.
+    sim_->addFault(0, radiosim::Fault::NoReply, 100);
+    msgs_->clear();
+    ended.clear();
+    QVERIFY(ctl_->writeToRadio());
+    QVERIFY(waitEnd(ended));
+    QCOMPARE(texts().last(), QStringLiteral("Communication Error!"));
+    sim_->clearFaults();
 }
 
 void TransferTest::openFailureNamesReason_data()
@@ -649,25 +737,19 @@ void TransferTest::portDialogFollowsDevices()
 {
     QList<SerialPortEntry> ports = {{QStringLiteral("/dev/ttyUSB0"), QStringLiteral("A")},
                                     {QStringLiteral("/dev/ttyUSB1"), QStringLiteral("B")}};
-    gComPort = "/dev/ttyGONE"; // neither listed nor present: the first device
+    // A stored device that is missing (the cable not plugged in) stays chosen.
+    gComPort = "/dev/ttyGONE";
     FrmComSet dlg(nullptr, [&] { return ports; }, 20);
-    QCOMPARE(dlg.chosenPath(), QStringLiteral("/dev/ttyUSB0"));
-    dlg.portBox()->setCurrentIndex(1);
+    QCOMPARE(dlg.chosenPath(), QStringLiteral("/dev/ttyGONE"));
     dlg.portBox()->setEditText(QStringLiteral("/dev/ttyUSB1"));
-    // A device plugged in keeps the choice; the chosen one removed moves it
-    // to the first device within the refresh.
+    // Devices plugged in or removed change the list, never the choice.
     ports.prepend({QStringLiteral("/dev/ttyACM0"), QStringLiteral("C")});
     QTRY_COMPARE(dlg.portBox()->count(), 3);
     QCOMPARE(dlg.chosenPath(), QStringLiteral("/dev/ttyUSB1"));
     ports.removeLast();
     QTRY_COMPARE(dlg.portBox()->count(), 2);
-    QCOMPARE(dlg.chosenPath(), QStringLiteral("/dev/ttyACM0"));
-    // A typed device that is not listed stays typed.
-    dlg.portBox()->setEditText(QStringLiteral("/dev/pts/7"));
-    ports.removeLast();
-    QTRY_COMPARE(dlg.portBox()->count(), 1);
-    QCOMPARE(dlg.chosenPath(), QStringLiteral("/dev/pts/7"));
-    // No device at all: an empty list, and OK stores nothing.
+    QCOMPARE(dlg.chosenPath(), QStringLiteral("/dev/ttyUSB1"));
+    // No device at all: an empty list, and OK with an empty box stores nothing.
     ports.clear();
     dlg.portBox()->setEditText(QString());
     QTRY_COMPARE(dlg.portBox()->count(), 0);
@@ -676,6 +758,51 @@ void TransferTest::portDialogFollowsDevices()
     QTest::mouseClick(dlg.okButton(), Qt::LeftButton);
     QCOMPARE(gComPort, std::string());
     QCOMPARE(ReadIniString(AppPaths::instance().writableFile("language/mysetup.ini"), "language", "comPort"), stored);
+
+    // Nothing stored: the first device is offered.
+    ports = {{QStringLiteral("/dev/ttyUSB0"), QStringLiteral("A")}};
+    FrmComSet fresh(nullptr, [&] { return ports; }, 0);
+    QCOMPARE(fresh.chosenPath(), QStringLiteral("/dev/ttyUSB0"));
+}
+
+void TransferTest::portDialogTypedPathSurvivesTheRefresh()
+{
+    // A device comes and goes at every look, so every refresh fills the list.
+    int looks = 0;
+    auto lister = [&looks] {
+        QList<SerialPortEntry> ports = {{QStringLiteral("/dev/ttyUSB0"), QStringLiteral("A")}};
+        if (++looks % 2)
+            ports.append({QStringLiteral("/dev/ttyACM0"), QStringLiteral("B")});
+        return ports;
+    };
+    gComPort = "/dev/ttyUSB0";
+    FrmComSet dlg(nullptr, lister, 10);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    QLineEdit *edit = dlg.portBox()->lineEdit();
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    QCOMPARE(edit->text(), QStringLiteral("/dev/ttyUSB0"));
+    // Correct "USB" into "ACM" in the middle of the path, slowly.
+    QTest::keyClick(edit, Qt::Key_Home);
+    for (int i = 0; i < 11; ++i)
+        QTest::keyClick(edit, Qt::Key_Right);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+    const int before = looks;
+    QTRY_VERIFY(looks > before + 3);
+    QCOMPARE(edit->selectedText(), QStringLiteral("USB"));
+    QCOMPARE(edit->cursorPosition(), 8);
+    for (QChar c : QStringLiteral("AC")) {
+        QTest::keyClicks(edit, QString(c));
+        const int at = looks;
+        QTRY_VERIFY(looks > at + 2);
+    }
+    QTest::keyClicks(edit, QStringLiteral("M"));
+    QCOMPARE(edit->text(), QStringLiteral("/dev/ttyACM0"));
+    QCOMPARE(edit->cursorPosition(), 11);
+    QTest::mouseClick(dlg.okButton(), Qt::LeftButton);
+    QCOMPARE(gComPort, std::string("/dev/ttyACM0"));
 }
 
 void TransferTest::radioInfoViewCaptions()
@@ -742,7 +869,7 @@ void TransferTest::messagesInChinese()
     QVERIFY(ctl_->writeToRadio());
     QVERIFY(waitEnd(ended));
     SetLanguage(1);
-    QCOMPARE(texts(), QStringList({QStringLiteral("无法打开串口。\r\n没有这个设备: ") + missing,
+    QCOMPARE(texts(), QStringList({QStringLiteral("无法打开串口。\r\n没有这个设备: ") + missing + QStringLiteral("。写频线是否已插好？"),
                                    QStringLiteral("向对讲机写入数据。\r\n是否继续？"),
                                    QStringLiteral("机型类型错误。\r\nPC is KEL7\r\nRadio is KEL8")}));
 }
