@@ -70,16 +70,21 @@ int readSetupInteger(const fs::path &file, const char *key)
     return 0;
 }
 
-// A configured port stays when the list shows it or it names an existing
-// character device (a pseudo-terminal, a port the list does not know).
+// A configured port stays when the list shows it, when it names an existing
+// character device (a pseudo-terminal, a port the list does not know), or
+// when its device is missing (a cable not plugged in yet). Empty texts, old
+// port numbers and paths to other kinds of file are replaced.
 bool portUsable(const std::string &port)
 {
     if (port.empty())
         return false;
     if (IsComPortExist(port))
         return true;
+    if (!fs::path(port).is_absolute())
+        return false;
     std::error_code ec;
-    return fs::path(port).is_absolute() && fs::is_character_file(port, ec);
+    const fs::file_status st = fs::status(port, ec);
+    return st.type() == fs::file_type::not_found || st.type() == fs::file_type::character;
 }
 
 } // namespace

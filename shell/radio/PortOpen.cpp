@@ -4,6 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+std::string GroupGrantingAccess(unsigned gid, unsigned mode)
+{
+    if (gid == 0 || (mode & (S_IRGRP | S_IWGRP)) != (S_IRGRP | S_IWGRP))
+        return {};
+    const group *g = ::getgrgid(static_cast<gid_t>(gid));
+    return g && g->gr_name ? std::string(g->gr_name) : std::string();
+}
+
 PortFailure ClassifyOpenFailure(const std::string &device, bool inUseHint, const std::string &detail)
 {
     PortFailure f;
@@ -16,8 +24,7 @@ PortFailure ClassifyOpenFailure(const std::string &device, bool inUseHint, const
     }
     if (::access(device.c_str(), R_OK | W_OK) != 0) {
         f.problem = PortProblem::NoPermission;
-        if (const group *g = ::getgrgid(st.st_gid))
-            f.group = g->gr_name;
+        f.group = GroupGrantingAccess(st.st_gid, st.st_mode);
         return f;
     }
     f.problem = inUseHint ? PortProblem::InUse : PortProblem::Other;
@@ -32,12 +39,16 @@ std::string PortFailureText(const PortFailure &f, int language)
     case PortProblem::None:
         return {};
     case PortProblem::NoDevice:
-        return en ? "No such device: " + dev : "没有这个设备: " + dev;
+        return en ? "No such device: " + dev + ". Is the programming cable plugged in?"
+                  : "没有这个设备: " + dev + "。写频线是否已插好？";
     case PortProblem::InUse:
         return en ? "The device " + dev + " is already in use by another program."
                   : "设备 " + dev + " 正被其他程序使用。";
     case PortProblem::NoPermission: {
-        const std::string group = f.group.empty() ? std::string("dialout") : f.group;
+        if (f.group.empty())
+            return en ? "No permission to open " + dev + ": your user may not read and write this device."
+                      : "没有打开 " + dev + " 的权限: 您的用户不能读写这个设备。";
+        const std::string &group = f.group;
         return en ? "No permission to open " + dev + ". Members of the group \"" + group +
                         "\" may use it: add your user to that group (for example \"sudo usermod -aG " +
                         group + " $USER\") and log in again."

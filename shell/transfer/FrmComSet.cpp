@@ -6,6 +6,7 @@
 #include "core/platform/Ini.h"
 #include "forms/Twips.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +15,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
-#include <filesystem>
+#include <algorithm>
 
 namespace {
 
@@ -79,15 +80,14 @@ FrmComSet::FrmComSet(QWidget *parent, PortLister lister, int refreshMs)
     CommandOK->setText(cap(StrOK(gLanguage)));
     CommandCancel->setText(cap(StrCancel(gLanguage)));
 
+    // The stored device stays chosen, even while it is missing (a cable not
+    // plugged in); only without one is the first device offered.
     const QString stored = QString::fromStdString(gComPort);
     fill(lister_());
-    const int at = listed_.indexOf(stored);
-    if (at >= 0)
-        Combo1->setCurrentIndex(at), Combo1->setEditText(stored);
-    else if (!stored.isEmpty() && std::filesystem::exists(gComPort))
-        Combo1->setEditText(stored); // a typed device that is not listed
+    if (!stored.isEmpty())
+        Combo1->setEditText(stored);
     else if (!listed_.isEmpty())
-        Combo1->setCurrentIndex(0), Combo1->setEditText(listed_.front());
+        Combo1->setEditText(listed_.front());
     else
         Combo1->setEditText(QString());
 
@@ -101,36 +101,41 @@ FrmComSet::FrmComSet(QWidget *parent, PortLister lister, int refreshMs)
 void FrmComSet::fill(const QList<SerialPortEntry> &ports)
 {
     const QSignalBlocker block(Combo1);
-    const QString text = Combo1->currentText();
+    QLineEdit *edit = Combo1->lineEdit();
+    // What is being typed: text, cursor and selection, restored as they were.
+    const QString text = edit->text();
+    const int cursor = edit->cursorPosition();
+    const int selStart = edit->selectionStart();
+    const int selLength = edit->selectedText().size();
     Combo1->clear();
     listed_.clear();
     for (const SerialPortEntry &e : ports) {
         Combo1->addItem(itemText(e), e.path);
         listed_.append(e.path);
     }
+    shown_ = ports;
     Combo1->setCurrentIndex(-1);
-    Combo1->setEditText(text);
+    edit->setText(text);
+    if (selLength > 0 && cursor == selStart)
+        edit->setSelection(selStart + selLength, -selLength); // selected backwards
+    else if (selLength > 0)
+        edit->setSelection(selStart, selLength);
+    else
+        edit->setCursorPosition(cursor);
 }
 
 void FrmComSet::refresh()
 {
-    const QString chosen = chosenPath();
-    const bool wasListed = listed_.contains(chosen);
-    fill(lister_());
-    const QSignalBlocker block(Combo1);
-    const int at = listed_.indexOf(chosen);
-    if (at >= 0) {
-        Combo1->setCurrentIndex(at);
-        Combo1->setEditText(chosen);
-    } else if (wasListed || chosen.isEmpty()) {
-        // The chosen device has gone: the first one listed, if any.
-        if (!listed_.isEmpty()) {
-            Combo1->setCurrentIndex(0);
-            Combo1->setEditText(listed_.front());
-        } else {
-            Combo1->setEditText(QString());
-        }
-    }
+    // The open list is not pulled from under the mouse.
+    if (Combo1->view()->isVisible())
+        return;
+    const QList<SerialPortEntry> ports = lister_();
+    const bool same = std::equal(ports.begin(), ports.end(), shown_.begin(), shown_.end(),
+                                 [](const SerialPortEntry &a, const SerialPortEntry &b) {
+                                     return a.path == b.path && a.description == b.description;
+                                 });
+    if (!same)
+        fill(ports);
 }
 
 QString FrmComSet::chosenPath() const

@@ -1,8 +1,10 @@
 #pragma once
 
 // The serial port dialog: lists the system's serial devices with their
-// description (refreshed every second) and also takes a typed device path.
-// OK stores the choice in gComPort and in mysetup.ini ("comPort").
+// description (looked at every second) and also takes a typed device path.
+// The list changes only when the devices do; the path in the box, its
+// cursor and selection are never touched by that. OK stores the choice in
+// gComPort and in mysetup.ini ("comPort").
 
 #include <QDialog>
 #include <QList>
@@ -36,7 +38,7 @@ public:
     // The device the dialog would store now ("" for none).
     QString chosenPath() const;
 
-    // Fills the list again, keeping the choice while its device exists.
+    // Fills the list again when the devices changed, keeping the text.
     void refresh();
 
 private:
@@ -45,6 +47,7 @@ private:
 
     PortLister lister_;
     QStringList listed_; // paths of the last fill
+    QList<SerialPortEntry> shown_; // the devices of the last fill
     QLabel *Label1;
     QComboBox *Combo1;
     QPushButton *CommandOK;

@@ -199,7 +199,7 @@ TEST_F(StartupTest, BrokenSetupValuesGetDefaultsAndAreWrittenBack)
         const char *file;
     };
     const Case cases[] = {
-        {"[language]\nIsFirstRun=maybe\ncomPort=/dev/nonexistent-port\nextend=abc\nHandshaking=\n"
+        {"[language]\nIsFirstRun=maybe\ncomPort=relative-port\nextend=abc\nHandshaking=\n"
          "StopBit=99999\nCommHandle=zz\n"},
         {"[other]\nIsFirstRun=1\n"},
         {"\x01\x02\xff garbage \n[language\n==\n"},
@@ -238,11 +238,12 @@ TEST_F(StartupTest, PortCheck)
     };
     const Case cases[] = {
         {"/dev/ttyUSB1", {"/dev/ttyUSB0", "/dev/ttyUSB1"}, "/dev/ttyUSB1"},
-        {"/dev/ttyUSB7", {"/dev/ttyUSB0", "/dev/ttyUSB1"}, "/dev/ttyUSB0"},
+        {"/dev/ttyUSB7", {"/dev/ttyUSB0", "/dev/ttyUSB1"}, "/dev/ttyUSB7"}, // missing: stays chosen
         {pty, {"/dev/ttyUSB0"}, pty},                 // exists, though not listed
         {(root / "plainfile").string(), {"/dev/ttyACM0"}, "/dev/ttyACM0"}, // not a device
         {"3", {"/dev/ttyS0"}, "/dev/ttyS0"},          // an old port number
-        {"/dev/ttyUSB0", {}, ""},                     // no port at all
+        {"/dev/ttyUSB0", {}, "/dev/ttyUSB0"},         // no port at all: stays chosen
+        {"", {}, ""},                                 // none chosen, none there
     };
     writeFile(root / "plainfile", "x");
     for (const auto &c : cases) {

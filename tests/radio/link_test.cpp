@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <fstream>
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -546,8 +547,40 @@ TEST(PortOpen, ReasonTexts)
         ::chmod(path.c_str(), 0);
         PortFailure p = ClassifyOpenFailure(path, true, "");
         EXPECT_EQ(p.problem, PortProblem::NoPermission);
-        EXPECT_FALSE(p.group.empty());
+        EXPECT_TRUE(p.group.empty()); // the group may not use it either
     }
+}
+
+TEST(PortOpen, GroupNamedOnlyWhenItGrantsAccess)
+{
+    const group *dialout = ::getgrnam("dialout");
+    if (!dialout)
+        GTEST_SKIP() << "no dialout group on this system";
+    const unsigned gid = dialout->gr_gid;
+    struct Case {
+        const char *name;
+        unsigned gid;
+        unsigned mode;
+        const char *group;
+    };
+    const Case cases[] = {
+        {"group may read and write", gid, 0660, "dialout"},
+        {"group may only read", gid, 0640, ""},
+        {"owner alone", gid, 0600, ""},
+        {"owned by root's group", 0, 0660, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(GroupGrantingAccess(c.gid, S_IFCHR | c.mode), c.group);
+    }
+
+    // A device owned by root: no group to join, only the plain refusal.
+    PortFailure f;
+    f.device = "/dev/ttyS0";
+    f.problem = PortProblem::NoPermission;
+    EXPECT_EQ(PortFailureText(f, 1), "No permission to open /dev/ttyS0: your user may not read and write this device.");
+    EXPECT_EQ(PortFailureText(f, 2).find("dialout"), std::string::npos);
+    EXPECT_EQ(PortFailureText(f, 1).find("usermod"), std::string::npos);
 }
 
 TEST_F(LinkTest, RadioGoneEndsTheTransferAtOnce)
