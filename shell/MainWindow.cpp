@@ -15,6 +15,7 @@
 #include "forms/Twips.h"
 #include "pages/channels/ChannelEditHook.h"
 #include "shell/AboutBox.h"
+#include "shell/EditIcons.h"
 #include "shell/LanguageDialog.h"
 #include "shell/ModelInfoDialog.h"
 #include "shell/PageRegistry.h"
@@ -135,6 +136,7 @@ const PageCommand kPageCommands[] = {
     {"mnuScanInfo", PageName::ScanInfo, false},
     {"mnutone2", PageName::Tone2, true},
     {"mnutone5", PageName::Tone5, true},
+    {"mnualarm", PageName::Alert, true},
     {"mnuDTMF", PageName::Dtmf, true},
     {"mnuFleetSync", PageName::FleetSync, false},
     {"mnuMDC", PageName::Mdc, false},
@@ -173,6 +175,10 @@ const TreeNode kTreeNodes[] = {
     {"N15", "menuGPS", PageName::Satellite, false, true},
     {"N14", "menuFM", PageName::Fm, false, false},
 };
+
+// Commands without an action of their own: never enabled.
+const char *const kInertItems[] = {"mnuMWriteToRadio", "mnuSetRadioInfo", "mnuTestFre", "mnuHelpTopic"};
+const char *const kInertButtons[] = {"tb_MWriteRadio"};
 
 constexpr int kKeyRole = Qt::UserRole;
 constexpr int kMinTreeTwips = 300;
@@ -420,10 +426,10 @@ void frmMain::buildToolBar()
     QAction *b8 = button(QStringLiteral("CommSet"), st->standardIcon(QStyle::SP_ComputerIcon), QStringLiteral("串口"));
     QAction *b9 = button(QStringLiteral("WriteRadio"), st->standardIcon(QStyle::SP_ArrowUp), QStringLiteral("写入"));
     chButtons_ << separator();
-    chButtons_ << button(QStringLiteral("CHCut"), st->standardIcon(QStyle::SP_DialogDiscardButton), QStringLiteral("剪切"));
-    chButtons_ << button(QStringLiteral("CHCopy"), st->standardIcon(QStyle::SP_FileDialogNewFolder), QStringLiteral("复制"));
-    chButtons_ << button(QStringLiteral("CHPaste"), st->standardIcon(QStyle::SP_DialogApplyButton), QStringLiteral("粘帖"));
-    chButtons_ << button(QStringLiteral("CHDelete"), st->standardIcon(QStyle::SP_TrashIcon), QStringLiteral("删除"));
+    chButtons_ << button(QStringLiteral("CHCut"), LoadEditIcon(EditIcon::Cut), QStringLiteral("剪切"));
+    chButtons_ << button(QStringLiteral("CHCopy"), LoadEditIcon(EditIcon::Copy), QStringLiteral("复制"));
+    chButtons_ << button(QStringLiteral("CHPaste"), LoadEditIcon(EditIcon::Paste), QStringLiteral("粘帖"));
+    chButtons_ << button(QStringLiteral("CHDelete"), LoadEditIcon(EditIcon::Delete), QStringLiteral("删除"));
     QAction *b15 = button(QStringLiteral("MWriteRadio"), st->standardIcon(QStyle::SP_ArrowUp), QString());
     b15->setVisible(false);
     separator();
@@ -581,6 +587,10 @@ void frmMain::refreshCommands()
         if (a && a->isVisible())
             a->setEnabled(PageRegistry::has(QString::fromLatin1(c.page)));
     }
+    for (const char *name : kInertItems)
+        action(QString::fromLatin1(name))->setEnabled(false);
+    for (const char *key : kInertButtons)
+        toolBar_->findChild<QAction *>(QString::fromLatin1(key))->setEnabled(false);
     const bool radio = InstalledRadioCommands() != nullptr;
     for (const char *name : {"mnuReadFromRadio", "mnuWriteToRadio", "mnuComm"})
         action(QString::fromLatin1(name))->setEnabled(radio);
@@ -801,7 +811,7 @@ void frmMain::showAbout()
 
 void frmMain::showModelInfo()
 {
-    FrmModelInfo dlg(this, [this] { LoadNewDoc(); });
+    FrmModelInfo dlg(this, [this] { LoadNewDoc(); }, [this] { return askSaveModified(); });
     dlg.exec();
 }
 

@@ -6,11 +6,14 @@
 #include "core/freq/Freq.h"
 #include "core/lang/Captions.h"
 #include "forms/Twips.h"
+#include "shell/EditIcons.h"
 #include "shell/MainWindow.h"
 #include "shell/ModelInfoDialog.h"
 #include "shell/RadioCommands.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDialog>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -199,6 +202,88 @@ private slots:
         QTRY_VERIFY(win->mdiArea()->subWindowList().isEmpty());
         QVERIFY(!win->action("mnuCHEdit")->isVisible());
         PageRegistry::remove(QStringLiteral("FrmOptFeatures"));
+    }
+
+    void channelEditButtonsShowEditIcons()
+    {
+        QList<QImage> drawn;
+        for (EditIcon icon : kEditIcons) {
+            // The build draws them beside the program.
+            const QString file = QStringLiteral(KEL7_BIN_DIR "/") + QString::fromLatin1(EditIconFileName(icon));
+            QImage built(file);
+            QVERIFY2(!built.isNull(), qPrintable(file));
+            const QImage img = DrawEditIcon(icon, 32);
+            int inked = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    inked += qAlpha(img.pixel(x, y)) > 0;
+            QVERIFY(inked > 100);
+            QVERIFY(!drawn.contains(img));
+            drawn << img;
+            QVERIFY(!LoadEditIcon(icon).isNull()); // no theme, no file here: drawn now
+        }
+        show();
+        QList<QImage> shown;
+        for (const char *key : {"CHCut", "CHCopy", "CHPaste", "CHDelete"}) {
+            const QIcon i = toolButton(key)->icon();
+            QVERIFY2(!i.isNull(), key);
+            const QImage img = i.pixmap(16).toImage();
+            QVERIFY2(!shown.contains(img), key); // each command its own picture
+            shown << img;
+        }
+    }
+
+    void toolbarHasNoMenuOfItsOwn()
+    {
+        show();
+        QToolBar *bar = win->mainToolBar();
+        QVERIFY(!win->createPopupMenu());
+        const QPoint at = bar->rect().center();
+        QContextMenuEvent ev(QContextMenuEvent::Mouse, at, bar->mapToGlobal(at));
+        QApplication::sendEvent(bar, &ev);
+        QTest::qWait(50);
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY(bar->isVisible());
+        QVERIFY(win->action("mnuViewToolbar")->isChecked());
+        // View → Toolbar stays the one switch, in step with the toolbar.
+        QVERIFY(clickMenuItem(win.get(), "mnuView", "mnuViewToolbar"));
+        QTRY_VERIFY(bar->isHidden());
+        QVERIFY(!win->action("mnuViewToolbar")->isChecked());
+        QVERIFY(clickMenuItem(win.get(), "mnuView", "mnuViewToolbar"));
+        QTRY_VERIFY(!bar->isHidden());
+        QVERIFY(win->action("mnuViewToolbar")->isChecked());
+    }
+
+    void commandsWithoutAPageAreDisabled()
+    {
+        PageRegistry::remove(QStringLiteral("FrmAlert"));
+        show();
+        QVERIFY(win->action("mnualarm")->isVisible());
+        QVERIFY(!win->action("mnualarm")->isEnabled());
+        QVERIFY(!node("N11")->flags().testFlag(Qt::ItemIsEnabled));
+        // Commands with no action of their own, wherever they would show.
+        for (const char *item : {"mnuMWriteToRadio", "mnuSetRadioInfo", "mnuTestFre", "mnuHelpTopic"})
+            QVERIFY2(!win->action(item)->isEnabled(), item);
+        QVERIFY(!toolButton("MWriteRadio")->isEnabled());
+
+        // Once the alert page exists, the menu item opens it as its tree node does.
+        int opened = 0;
+        PageRegistry::add(QStringLiteral("FrmAlert"), [&opened](QWidget *p) -> QWidget * {
+            ++opened;
+            return new QDialog(p);
+        });
+        win->refreshCommands();
+        QVERIFY(win->action("mnualarm")->isEnabled());
+        QVERIFY(node("N11")->flags().testFlag(Qt::ItemIsEnabled));
+        onModal([](QWidget *dlg) { qobject_cast<QDialog *>(dlg)->reject(); });
+        QVERIFY(clickMenuItem(win.get(), "mnuEdit", "mnualarm"));
+        QTRY_COMPARE(opened, 1);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        onModal([](QWidget *dlg) { qobject_cast<QDialog *>(dlg)->reject(); });
+        clickNode(QStringLiteral("N11"));
+        QTRY_COMPARE(opened, 2);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        PageRegistry::remove(QStringLiteral("FrmAlert"));
     }
 
     void treeRootAndDisabledNodesDoNothing()
