@@ -13,12 +13,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <QTemporaryDir>
 
 #include "bench/RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -116,7 +118,14 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    AppPaths::instance().setProgramDir(KEL7_SOURCE_DIR);
+    // The language texts from a temporary program folder: nothing is
+    // written beside the sources or the built program.
+    QTemporaryDir programDir;
+    const std::filesystem::path prog = programDir.path().toStdString();
+    std::filesystem::copy(std::filesystem::path(KEL7_SOURCE_DIR) / "language", prog / "language",
+                          std::filesystem::copy_options::recursive);
+    AppPaths::instance().setProgramDir(prog);
+    AppPaths::instance().setUserDataDir(prog / "user");
     InitLanguage(1);
     InitCTCSSList();
     gAreaCode = 1;

@@ -1,6 +1,9 @@
 // Start-up time: from process start to the main window shown, with the
 // splash's fixed delay set to 0 (the same as subtracting its 2000 ms),
 // against an empty Qt main window started the same way in the same run.
+// The program runs from a copy in a temporary program folder with a
+// temporary settings location, so the files beside the built program and
+// the user's Qt settings are never rewritten.
 
 #include "bench/RatioReporter.h"
 
@@ -13,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <spawn.h>
 #include <string>
@@ -68,9 +72,31 @@ void BM_EmptyQtMainWindow(benchmark::State &state)
 }
 BENCHMARK(BM_EmptyQtMainWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
+namespace fs = std::filesystem;
+
+std::string gProgram = KEL7_BIN_DIR "/kel7";
+
+// A program folder of its own: the program and the data files beside it,
+// with Version.ini in its parent, as the build lays them out.
+bool copyProgramFolder(const fs::path &from, const fs::path &to)
+{
+    std::error_code ec;
+    fs::create_directories(to / "bin", ec);
+    for (const char *name : {"kel7", "language", "Init", "icons", "dec.tbl", "StartE.jpg", "StartC.jpg"}) {
+        if (!fs::exists(from / name, ec))
+            continue;
+        fs::copy(from / name, to / "bin" / name, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+        if (ec)
+            return false;
+    }
+    if (fs::exists(from.parent_path() / "Version.ini", ec))
+        fs::copy_file(from.parent_path() / "Version.ini", to / "Version.ini", ec);
+    return !ec && fs::exists(to / "bin" / "kel7");
+}
+
 void BM_Kel7StartupToMainWindow(benchmark::State &state)
 {
-    const std::string program = KEL7_BIN_DIR "/kel7";
+    const std::string program = gProgram;
     for (auto _ : state)
         if (!spawnAndWait(program, {}))
             state.SkipWithError("kel7 failed to start");
@@ -88,6 +114,23 @@ int main(int argc, char **argv)
     setenv("KEL7_SPLASH_MS", "0", 1);
     setenv("KEL7_QUIT_WHEN_SHOWN", "1", 1);
 
+    char pattern[] = "/tmp/kel7_bench_startup_XXXXXX";
+    const char *made = mkdtemp(pattern);
+    if (!made) {
+        std::fprintf(stderr, "bench_startup: cannot make a temporary folder\n");
+        return 1;
+    }
+    const fs::path work(made);
+    if (!copyProgramFolder(KEL7_BIN_DIR, work / "program")) {
+        std::fprintf(stderr, "bench_startup: cannot copy the program to %s\n", made);
+        fs::remove_all(work);
+        return 1;
+    }
+    gProgram = (work / "program" / "bin" / "kel7").string();
+    // Qt settings and the per-user data folder: temporary too.
+    setenv("XDG_CONFIG_HOME", (work / "config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (work / "data").c_str(), 1);
+
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     reporter.compare("BM_Kel7StartupToMainWindow", "BM_EmptyQtMainWindow",
@@ -95,5 +138,7 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
+    std::error_code ec;
+    fs::remove_all(work, ec);
     return 0;
 }
