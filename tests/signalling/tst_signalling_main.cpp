@@ -42,6 +42,9 @@ class tst_SignallingMain : public QObject {
     {
         activateMain();
         fx->messages.clear();
+        // The edits made so far are discarded at the save question.
+        if (IsDocModified())
+            fx->messages.answers = {MsgResult::No};
         QTest::keyClick(win.get(), Qt::Key_R, Qt::ControlModifier);
         QVERIFY(waitText(QStringLiteral("Read Data Completed.")));
         QTRY_VERIFY(!controller().busy());
