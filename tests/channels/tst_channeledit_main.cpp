@@ -152,6 +152,8 @@ private slots:
     void editedFieldsReachTheFileAndTheRadio()
     {
         QCOMPARE(gFreData[2].InUse, Integer(0));
+        if (IsDocModified()) // the set-up's document is discarded
+            fx->messages.answers = {MsgResult::No};
         QTest::keyClick(win.get(), Qt::Key_R, Qt::ControlModifier);
         QVERIFY(waitText(QStringLiteral("Read Data Completed.")));
         QTRY_VERIFY(!TransferController::current()->busy());

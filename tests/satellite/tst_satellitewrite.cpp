@@ -115,6 +115,8 @@ private slots:
     void readEditWriteAndSave()
     {
         // A radio read brings the radio's positions into the document.
+        if (IsDocModified()) // the set-up's document is discarded
+            fx->messages.answers = {MsgResult::No};
         QTest::keyClick(win.get(), Qt::Key_R, Qt::ControlModifier);
         QVERIFY(waitText(QStringLiteral("Read Data Completed.")));
         QTRY_VERIFY(!controller().busy());
