@@ -3,11 +3,13 @@
 // it survives Save and reopen and reaches the radio memory in a write.
 // Also writes build/screenshots/channel-dialog.png in both languages.
 
+#include "pages/channels/FrmCHBatch.h"
 #include "pages/channels/FrmCHInfoEdit.h"
 #include "pages/channels/frmCommChInfo.h"
 
 #include "core/document/Channels.h"
 #include "core/document/DocFile.h"
+#include "core/startup/BatchFun.h"
 #include "forms/FlexGrid.h"
 #include "shell/MainWindow.h"
 #include "shell/RadioCommands.h"
@@ -23,6 +25,7 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 #include <memory>
@@ -221,6 +224,72 @@ private slots:
         QTRY_VERIFY(!TransferController::current()->busy());
         const auto radio = decodeOf(sim->memory());
         checkEdited(radio->channels[2], "radio memory");
+    }
+
+    void batchResultReachesEverything()
+    {
+        LoadBatchFun(); // as the program starts: the default fields
+        clickCell(3, 1);
+        FrmCHInfoEdit *d = openDialog();
+        QVERIFY(d);
+        QCOMPARE(d->Text1->text(), QString()); // no channel yet
+        bool applied = false;
+        onModal([&applied](QWidget *w) {
+            auto *batch = qobject_cast<FrmCHBatch *>(w);
+            QVERIFY(batch);
+            QTest::mouseClick(batch->Option1[1], Qt::LeftButton, {}, QPoint(8, batch->Option1[1]->height() / 2));
+            batch->Text1[1]->setFocus();
+            batch->Text1[1]->selectAll();
+            QTest::keyClicks(batch->Text1[1], QStringLiteral("8"));
+            batch->Text2[0]->setFocus();
+            batch->Text2[0]->selectAll();
+            QTest::keyClicks(batch->Text2[0], QStringLiteral("145.1"));
+            batch->Text2[1]->setFocus();
+            batch->Text2[1]->selectAll();
+            QTest::keyClicks(batch->Text2[1], QStringLiteral("25"));
+            QTest::mouseClick(batch->Option6[1], Qt::LeftButton, {}, QPoint(8, batch->Option6[1]->height() / 2));
+            batch->Text2[7]->setFocus();
+            QTest::keyClicks(batch->Text2[7], QStringLiteral("RPT"));
+            batch->Text2[8]->setFocus();
+            batch->Text2[8]->selectAll();
+            QTest::keyClicks(batch->Text2[8], QStringLiteral("01"));
+            batch->Text2[9]->setFocus();
+            batch->Text2[9]->selectAll();
+            QTest::keyClicks(batch->Text2[9], QStringLiteral("1"));
+            QTest::mouseClick(batch->CommandApply, Qt::LeftButton);
+            applied = true;
+            QTest::mouseClick(batch->CommandClose, Qt::LeftButton);
+        });
+        QVERIFY(clickMenuItem(win.get(), "mnuEdit", "MnuBatch"));
+        QTRY_VERIFY(applied);
+        auto check = [](const FreDataRecord &r, const char *rx, const char *name, const char *where) {
+            QVERIFY2(r.InUse == 1 && r.RxFre.trimmed() == rx && r.TxFre.trimmed() == rx, where);
+            QVERIFY2(r.Name.trimmed() == name, where);
+        };
+        check(gFreData[3], "145.15000", "RPT03", "document");
+        check(gFreData[8], "145.27500", "RPT08", "document");
+        QCOMPARE(gFreData[9].InUse, Integer(0));
+        QCOMPARE(page()->MSFlexGrid1->TextMatrix(8, 1), QStringLiteral("145.27500"));
+        QCOMPARE(page()->MSFlexGrid1->TextMatrix(8, 3), QStringLiteral("RPT08"));
+        QCOMPARE(d->Text1->text(), QStringLiteral("145.15000"));
+        QCOMPARE(d->Text3->text(), QStringLiteral("RPT03"));
+
+        const QString path = fx->path(QStringLiteral("batch.dat"));
+        fx->files.answers = {path};
+        QVERIFY(win->fileSaveAs());
+        gFreData[8] = FreDataRecord{};
+        fx->files.answers = {path};
+        fx->messages.answers = {MsgResult::No};
+        win->fileOpen();
+        check(gFreData[8], "145.27500", "RPT08", "reopened file");
+        fx->messages.clear();
+        QApplication::setActiveWindow(win.get());
+        QTest::keyClick(win.get(), Qt::Key_W, Qt::ControlModifier);
+        QVERIFY2(waitText(QStringLiteral("Write Data Completed.")), qPrintable(fx->messages.texts().join(QLatin1Char('|'))));
+        QTRY_VERIFY(!TransferController::current()->busy());
+        const auto radio = decodeOf(sim->memory());
+        check(radio->channels[3], "145.15000", "RPT03", "radio memory");
+        check(radio->channels[8], "145.27500", "RPT08", "radio memory");
     }
 
     void screenshotInBothLanguages()
