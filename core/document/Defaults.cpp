@@ -68,12 +68,12 @@ void InitFleetSyncList(FleetSyncList &list)
 
 void InitFleetSyncSet(FleetSyncInfo &set)
 {
-    set.Value1 = 255;
-    set.Value2 = 0;
-    set.Value3 = 0;
-    set.Value4 = 400;
-    set.Value5 = 10;
-    set.Value6 = 1;
+    set.OwnFleet = 255;
+    set.OwnId = 0;
+    set.BaudRate = 0;
+    set.TxModDelay = 400;
+    set.MessageTimer = 10;
+    set.PttIdSideTone = 1;
 }
 
 void InitEmbMsg()

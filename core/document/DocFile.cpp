@@ -329,7 +329,7 @@ int FindNameIndex(int key)
 int FindFleetIdIndex(int key)
 {
     const auto &o = gDocHead.Option;
-    return findByKey(o.FleetIds, o.FleetIdCount, key, [](const FleetSyncIDEntry &e) { return e.Fleet; });
+    return findByKey(o.FleetIds, o.FleetIdCount, key, [](const FleetSyncIDEntry &e) { return e.Row; });
 }
 
 int FindPairIndex(int key)

@@ -85,13 +85,13 @@ template <class Io> void layout(Io &io, FleetSyncList &r)
 
 template <class Io> void layout(Io &io, FleetSyncInfo &r)
 {
-    io(r.Value1); io(r.Value2); io(r.Value3); io(r.Value4); io(r.Value5); io(r.Value6);
+    io(r.OwnFleet); io(r.OwnId); io(r.BaudRate); io(r.TxModDelay); io(r.MessageTimer); io(r.PttIdSideTone);
 }
 
 template <class Io> void layout(Io &io, NameEntry &r) { io(r.Key); io(r.Name); }
 template <class Io> void layout(Io &io, PairEntry &r) { io(r.Key); io(r.Text1); io(r.Text2); io(r.Value1); io(r.Value2); }
 template <class Io> void layout(Io &io, EmbMsgRec &r) { io(r.Line1); io(r.Line2); }
-template <class Io> void layout(Io &io, FleetSyncIDEntry &r) { io(r.Fleet); io(r.Id); io(r.Extra); }
+template <class Io> void layout(Io &io, FleetSyncIDEntry &r) { io(r.Row); io(r.Fleet); io(r.Id); }
 
 template <class Io> void layout(Io &io, OptionRec &r)
 {

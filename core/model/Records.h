@@ -253,12 +253,12 @@ struct FleetSyncList {
 };
 
 struct FleetSyncInfo {
-    Integer Value1 = 0;
-    Long Value2 = 0;
-    Integer Value3 = 0;
-    Long Value4 = 0;
-    Long Value5 = 0;
-    Integer Value6 = 0;
+    Integer OwnFleet = 0;      // 255 none, else the fleet - 99 (1..250)
+    Long OwnId = 0;            // 0 none, else the ID - 999 (1..4000)
+    Integer BaudRate = 0;      // 0 1200, 1 2400 bps
+    Long TxModDelay = 0;       // ms, 0..6000
+    Long MessageTimer = 0;     // 0 off, 1..300 s
+    Integer PttIdSideTone = 0;
     bool operator==(const FleetSyncInfo &) const = default;
 };
 
@@ -284,9 +284,9 @@ struct EmbMsgRec {
 };
 
 struct FleetSyncIDEntry {
-    Integer Fleet = 0;         // 100..349
-    Integer Id = 0;            // 1000..4999; 255 or 0 empty
-    Long Extra = 0;
+    Integer Row = 0;           // grid row 1..8
+    Integer Fleet = 0;         // 0 all, else the fleet - 99 (1..250)
+    Long Id = 0;               // 0 all, else the ID - 999 (1..4000)
     bool operator==(const FleetSyncIDEntry &) const = default;
 };
 

@@ -5,6 +5,7 @@
 #include "forms/FocusCommit.h"
 #include "forms/KeyFilter.h"
 #include "forms/Messages.h"
+#include "forms/PageCaptions.h"
 #include "forms/SelectAllOnFocus.h"
 
 #include <QCheckBox>
@@ -127,7 +128,9 @@ void FrmDTMF::buildControls()
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     CommandOK = new QPushButton(this);
+    CommandOK->setObjectName(QStringLiteral("CommandOK"));
     CommandCancel = new QPushButton(this);
+    CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
     for (QPushButton *b : {CommandOK, CommandCancel}) {
         b->setAutoDefault(false);
         b->setDefault(false);
@@ -161,9 +164,7 @@ void FrmDTMF::FillDtmfLists()
             Combo1[i]->addItems(Items(ListItems(i)));
         }
     }
-    // TODO(foundation): SetOkCancelCaption once it has landed.
-    CommandOK->setText(Q(GetLangOption(60024)));
-    CommandCancel->setText(Q(GetLangOption(60025)));
+    SetOkCancelCaption(this);
 }
 
 void FrmDTMF::ShowDtmfData()

@@ -580,7 +580,7 @@ TEST_F(DocTest, LookupsByNumberAndKey)
     EXPECT_EQ(FindNameIndex(9), 4);
 
     o.FleetIdCount = 8;
-    o.FleetIds[8].Fleet = 349;
+    o.FleetIds[8].Row = 349;
     EXPECT_EQ(FindFleetIdIndex(349), 8);
     o.FleetIdCount = -1;
     EXPECT_EQ(FindFleetIdIndex(349), 0);

@@ -6,6 +6,7 @@
 #include "core/document/Defaults.h"
 #include "pages/signalling/Frm2Tone.h"
 #include "pages/signalling/FrmDTMF.h"
+#include "pages/signalling/FrmFleetSync.h"
 
 #include <QDir>
 #include <QImage>
@@ -24,7 +25,13 @@ class tst_DtmfScreenshot : public QObject {
                     auto *page = new Frm2Tone;
                     page->SSTab1->setCurrentIndex(1);
                     return page;
-                }};
+                },
+                [] {
+                    auto *page = new FrmFleetSync;
+                    page->SSTab1->setCurrentIndex(0);
+                    return page;
+                },
+                [] { return new FrmFleetSync; }};
     }
 
     static QPixmap shot(QWidget *page)
@@ -43,6 +50,9 @@ private slots:
         InitDTMFData();
         Init2ToneData();
         InitSignalData();
+        InitFleetSyncSet(gDocHead.Option.FleetSet);
+        gDocHead.Option.FleetIdCount = 1;
+        gDocHead.Option.FleetIds[1] = {2, 0, 1};
         QList<std::array<QPixmap, 2>> rows;
         for (const auto &make : pages()) {
             std::array<QPixmap, 2> row;

@@ -8,6 +8,7 @@
 #include "core/document/Defaults.h"
 #include "core/lang/LangText.h"
 #include "core/model/Globals.h"
+#include "forms/QtText.h"
 #include "pages/signalling/FrmDTMF.h"
 
 #include <QCheckBox>
@@ -229,7 +230,7 @@ private slots:
         QCOMPARE(page->Frame1->title(), QString::fromStdString(GetLangText(1602)));
         QVERIFY(!page->Frame1->title().isEmpty());
         QCOMPARE(page->Combo1[ListAni]->itemText(0), QStringLiteral("关"));
-        QCOMPARE(page->CommandOK->text(), QStringLiteral("确定"));
+        QCOMPARE(page->CommandOK->text(), qs(StrOK(2)));
     }
 };
 

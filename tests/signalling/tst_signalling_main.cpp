@@ -11,6 +11,7 @@
 #include "forms/FlexGrid.h"
 #include "pages/signalling/Frm2Tone.h"
 #include "pages/signalling/FrmDTMF.h"
+#include "pages/signalling/FrmFleetSync.h"
 #include "shell/MainWindow.h"
 #include "shell/RadioCommands.h"
 #include "shell/transfer/TransferController.h"
@@ -18,6 +19,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -240,6 +243,63 @@ private slots:
         QCOMPARE(radioBytes(0xE430, 4), (radiosim::Bytes{0x27, 0x10, 0x3A, 0x98}));
         QCOMPARE(radioBytes(0xE404, 1), radiosim::Bytes{1});
         QCOMPARE(radioBytes(0xE514, 2), (radiosim::Bytes{0x13, 0x88}));
+    }
+
+    void fleetSyncPage()
+    {
+        // A document file holds an own fleet and one pair of the fleet list.
+        OptionRec &o = gDocHead.Option;
+        o.FleetSet.OwnFleet = 51;
+        o.FleetSet.OwnId = 2;
+        o.FleetIdCount = 1;
+        o.FleetIds[1] = {4, 0, 11};
+        saveAndReopen([] {
+            InitFleetSyncSet(gDocHead.Option.FleetSet);
+            gDocHead.Option.FleetIdCount = 0;
+        });
+
+        // The page sits behind the hidden (and so disabled) menu item; its
+        // click opens the page as a child window.
+        QAction *item = win->action(QStringLiteral("mnuFleetSync"));
+        QVERIFY(!item->isVisible());
+        QVERIFY(!item->isEnabled());
+        item->setEnabled(true);
+        item->trigger();
+        auto *page = qobject_cast<FrmFleetSync *>(win->findPage(QStringLiteral("FrmFleetSync")));
+        QVERIFY(page);
+        QCOMPARE(page->Combo1[FleetSyncRules::ListOwnFleet]->currentText(), QStringLiteral("150"));
+        QCOMPARE(page->Combo1[FleetSyncRules::ListOwnId]->currentText(), QStringLiteral("1001"));
+        QCOMPARE(page->MSFlexGrid1->TextMatrix(4, 1), QStringLiteral("All"));
+        QCOMPARE(page->MSFlexGrid1->TextMatrix(4, 2), QStringLiteral("1010"));
+
+        clickCell(page->MSFlexGrid1, 6, 1);
+        QTRY_VERIFY(page->Text1->hasFocus());
+        QTest::keyClicks(page->Text1, QStringLiteral("200"));
+        QTest::keyClick(page->Text1, Qt::Key_Tab);
+        page->SSTab1->setCurrentIndex(0);
+        QComboBox *timer = page->Combo1[FleetSyncRules::ListMessageTimer];
+        timer->setFocus();
+        QTRY_VERIFY(timer->hasFocus());
+        QTest::keyClick(timer, Qt::Key_Down);
+        QTest::mouseClick(page->CommandClose, Qt::LeftButton);
+        QTRY_VERIFY(!win->findPage(QStringLiteral("FrmFleetSync")));
+
+        saveAndReopen([] {
+            InitFleetSyncSet(gDocHead.Option.FleetSet);
+            gDocHead.Option.FleetIdCount = 0;
+        });
+        QCOMPARE(o.FleetSet.OwnFleet, Integer(51));
+        QCOMPARE(o.FleetSet.MessageTimer, Long(11));
+        QCOMPARE(o.FleetIdCount, Integer(2));
+        QCOMPARE(o.FleetIds[2].Row, Integer(6));
+        QCOMPARE(o.FleetIds[2].Fleet, Integer(101));
+        QCOMPARE(o.FleetIds[2].Id, Long(0));
+        item->trigger();
+        page = qobject_cast<FrmFleetSync *>(win->findPage(QStringLiteral("FrmFleetSync")));
+        QVERIFY(page);
+        QCOMPARE(page->MSFlexGrid1->TextMatrix(6, 1), QStringLiteral("200"));
+        QCOMPARE(page->MSFlexGrid1->TextMatrix(6, 2), QStringLiteral("All"));
+        QCOMPARE(page->Combo1[FleetSyncRules::ListMessageTimer]->currentText(), QStringLiteral("11"));
     }
 };
 
