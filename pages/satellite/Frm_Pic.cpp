@@ -5,6 +5,7 @@
 #include "core/lang/LangText.h"
 #include "forms/FileChooser.h"
 #include "forms/Messages.h"
+#include "forms/QtText.h"
 #include "shell/transfer/TransferController.h"
 
 #include <QCloseEvent>
@@ -18,7 +19,7 @@
 
 namespace {
 
-QString langText(int id) { return QString::fromStdString(GetLangText(id)); }
+QString langText(int id) { return qs(GetLangText(id)); }
 
 } // namespace
 
@@ -106,7 +107,9 @@ void Frm_Pic::writePicture()
         disconnect(controller, nullptr, this, nullptr);
         setWriting(false);
     });
-    connect(&controller->link(), &CommLink::progress, this, &Frm_Pic::SetProgressValue);
+    connect(controller, &TransferController::progressChanged, this, [this](int percent, int) {
+        SetProgressValue(percent);
+    });
     setWriting(true);
     if (!controller->writePicture(gBootPicture().data)) {
         disconnect(controller, nullptr, this, nullptr);

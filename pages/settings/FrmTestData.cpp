@@ -45,7 +45,7 @@ FrmTestData::FrmTestData(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("FrmTestData"));
     TwipsScale px(this);
     auto *frame = new QGroupBox(this);
-    frame->setGeometry(px({120, 60, 3600, 14 * 400 + 240}));
+    frame->setGeometry(px({120, 60, 3600, 13 * 400 + 240}));
     for (int i = 0; i < kBoxCount; ++i) {
         const TestBox &b = kBoxes[std::size_t(i)];
         auto *label = new QLabel(QString::fromLatin1(b.label), frame);
@@ -75,7 +75,7 @@ FrmTestData::FrmTestData(QWidget *parent) : QDialog(parent)
     ok_->setObjectName(QStringLiteral("CommandOK"));
     cancel_ = new QPushButton(this);
     cancel_->setObjectName(QStringLiteral("CommandCancel"));
-    const int below = 60 + 14 * 400 + 240 + 180;
+    const int below = 60 + 13 * 400 + 240 + 180;
     PlaceTwips({{load_, {3900, 240, 1320, 400}},
                 {save_, {3900, 780, 1320, 400}},
                 {ok_, {1080, below, 1320, 400}},

@@ -4,6 +4,7 @@
 #include "../shell/ShellFixture.h"
 #include "../transfer/transfer_fixture.h"
 
+#include "core/document/Defaults.h"
 #include "core/document/DocFile.h"
 #include "core/image/CommData.h"
 #include "pages/settings/FrmTestData.h"
@@ -46,6 +47,11 @@ private:
     static QPushButton *button(QWidget *w, const char *name)
     {
         return w->findChild<QPushButton *>(QString::fromLatin1(name));
+    }
+    // A click on the box itself (the control is wider than its caption).
+    static void tick(QCheckBox *c)
+    {
+        QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2));
     }
     static void retype(QLineEdit *box, const QString &keys)
     {
@@ -240,12 +246,12 @@ private slots:
         const QString out = fx->path(QStringLiteral("groups.TFM"));
         withDialog<Frm_TFM>("mnuHelp", "MnuHelpTFM", [&](Frm_TFM *dlg) {
             QCOMPARE(gTfmFormOpen, 1);
-            QTest::mouseClick(dlg->check(1), Qt::LeftButton);
+            tick(dlg->check(1));
             QVERIFY(dlg->check(2)->isChecked() && dlg->check(3)->isChecked());
-            QTest::mouseClick(dlg->check(3), Qt::LeftButton);
+            tick(dlg->check(3));
             QVERIFY(!dlg->check(1)->isChecked() && !dlg->check(2)->isChecked());
-            QTest::mouseClick(dlg->check(0), Qt::LeftButton);
-            QTest::mouseClick(dlg->check(4), Qt::LeftButton);
+            tick(dlg->check(0));
+            tick(dlg->check(4));
             QVERIFY(!dlg->check(2)->isChecked());
             fx->files.answers = {QString(), out};
             QTest::mouseClick(button(dlg, "Command1"), Qt::LeftButton); // cancelled: stays open
@@ -270,6 +276,23 @@ private slots:
             got << QString::fromLatin1(l);
         QCOMPARE(got, expected);
         sim.reset();
+    }
+
+    void screenshots()
+    {
+        const QString dir = QStringLiteral(KEL7_BIN_DIR "/../screenshots/");
+        QDir().mkpath(dir);
+        for (int lang : {1, 2}) {
+            SetLanguage(lang);
+            const QString suffix = lang == 1 ? QString() : QStringLiteral("-zh");
+            withTestData([&](FrmTestData *dlg) {
+                QVERIFY(dlg->grab().save(dir + QStringLiteral("testdata") + suffix + QStringLiteral(".png")));
+            });
+        }
+        withDialog<Frm_TFM>("mnuHelp", "MnuHelpTFM", [&](Frm_TFM *dlg) {
+            QVERIFY(dlg->grab().save(dir + QStringLiteral("tfm-export.png")));
+        });
+        SetLanguage(1);
     }
 };
 
