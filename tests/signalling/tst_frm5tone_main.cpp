@@ -4,6 +4,7 @@
 
 #include "pages/signalling/Frm5Tone.h"
 
+#include "core/document/DocFile.h"
 #include "core/model/Globals.h"
 #include "forms/FlexGrid.h"
 #include "shell/MainWindow.h"
@@ -162,6 +163,8 @@ private slots:
                  {0xF441, 9}, {0xF442, 4},
                  {0xF443, 9}, {0xF444, 8}, {0xF445, 7}, {0xF446, 6}, {0xF447, 5}})
             sim->poke(address, value);
+        if (IsDocModified()) // the set-up's document is discarded
+            fx->messages.answers = {MsgResult::No};
         QTest::keyClick(win.get(), Qt::Key_R, Qt::ControlModifier);
         QVERIFY(waitText(QStringLiteral("Read Data Completed.")));
         QTRY_VERIFY(!controller().busy());
