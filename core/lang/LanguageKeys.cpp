@@ -380,6 +380,7 @@ constexpr LanguageKey kKeys[] = {
     {"Frm_Satellite", LangSection::Other, "7010", "east/west item 1"},
     {"Frm_Satellite", LangSection::Other, "7011", "message: a CSV file cannot be read"},
     {"Frm_Satellite", LangSection::Other, "7012", "message: a CSV file cannot be written"},
+    {"Frm_Satellite", LangSection::Other, "7013", "message: element sets left out of a full table (%1: how many)"},
     // Frm_Pic
     {"Frm_Pic", LangSection::Other, "30500", "page caption"},
     {"Frm_Pic", LangSection::Other, "30510", "file dialog filter name, followed by \" (*.bmp;*.jpg)\""},

@@ -1,6 +1,7 @@
 #include "pages/satellite/Frm_Satellite.h"
 
 #include "core/lang/LangText.h"
+#include "core/platform/Ini.h"
 #include "core/model/Globals.h"
 #include "core/platform/VbNumber.h"
 #include "forms/CellEditor.h"
@@ -228,8 +229,8 @@ void Frm_Satellite::buildSatTab(QWidget *tab)
     lblSatelilteHttp->setGeometry(px(120), px(6240), px(2200), px(330));
     Combo5 = new QComboBox(tab);
     Combo5->setObjectName(QStringLiteral("Combo5"));
-    for (const char *item : kSatSourceItems)
-        Combo5->addItem(QString::fromLatin1(item));
+    for (const std::string &item : SatSourceItems())
+        Combo5->addItem(q(item));
     Combo5->setCurrentIndex(-1);
     Combo5->setGeometry(px(2400), px(6240), px(7200), px(330));
     lblOther = new QLabel(QStringLiteral("Other"), tab);
@@ -261,9 +262,6 @@ void Frm_Satellite::buildSatTab(QWidget *tab)
         b.button->setAutoDefault(false);
         left += 2516;
     }
-    // The orbital element imports are not offered yet.
-    for (QPushButton *b : {Command1, cmdHttpUpdate, Command2})
-        b->setEnabled(false);
 
     ProgressBar1 = new QProgressBar(tab);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
@@ -278,6 +276,9 @@ void Frm_Satellite::buildSatTab(QWidget *tab)
     connect(cmdLoadTable, &QPushButton::clicked, this, [this] { cmdLoadTable_Click(); });
     connect(cmdSaveTable, &QPushButton::clicked, this, [this] { cmdSaveTable_Click(); });
     connect(cmdWriteData, &QPushButton::clicked, this, [this] { cmdWriteData_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(cmdHttpUpdate, &QPushButton::clicked, this, [this] { cmdHttpUpdate_Click(); });
     connect(MSHFlexGrid1, &FlexGrid::EnterCell, this, [this] { MSHFlexGrid1_EnterCell(); });
     connect(MSHFlexGrid1, &FlexGrid::Scroll, this, [this] { SaveGridEdit(mEditRow, mEditCol); });
 }
@@ -562,6 +563,119 @@ void Frm_Satellite::cmdSaveTable_Click()
         MsgBox(q(GetLangText(7012)));
 }
 
+// ---- Orbital elements ----
+
+namespace {
+
+const QString kDownloadFailed = QStringLiteral("GPS data was not successfully downloaded,exit");
+
+std::vector<TleSet> setsOf(const QByteArray &body)
+{
+    return TleSets(TleLines(std::string_view(body.constData(), static_cast<std::size_t>(body.size()))));
+}
+
+} // namespace
+
+std::optional<std::vector<TleSet>> Frm_Satellite::fetchSets(IssMatch &iss)
+{
+    QString error;
+    std::optional<std::vector<TleSet>> sets;
+    auto take = [&](const FetchResult &f) {
+        if (f.ok)
+            sets = setsOf(f.body);
+        else
+            error = f.error;
+    };
+    switch (Combo5->currentIndex()) {
+    case kSatSourceDaily:
+        iss = IssMatch::Plain;
+        take(FetchUrl(QUrl(q(SatDailyAddress())), mFetchLimits));
+        break;
+    case kSatSourceService: {
+        iss = IssMatch::WithBlank;
+        const ByNameResult b = DownTleByName(
+            q(SatServiceBase()), [this](int p) { SetProgressValue(p); }, mFetchLimits, mServiceCheckMs);
+        if (b.ok)
+            sets = TleSets(b.lines);
+        else
+            error = b.error;
+        break;
+    }
+    case kSatSourceOther:
+        iss = IssMatch::WithBlank;
+        if (const auto url = OtherAddress(Text2->text(), &error))
+            take(FetchUrl(*url, mFetchLimits));
+        break;
+    default:
+        break;
+    }
+    if (!sets && !error.isEmpty())
+        Messages::current().show(QStringLiteral("error：") + error, MsgButtons::Ok, MsgIcon::Information,
+                                 QStringLiteral("LW"));
+    return sets;
+}
+
+void Frm_Satellite::Command1_Click()
+{
+    if (mBusy)
+        return;
+    SaveGridEdit(mEditRow, mEditCol);
+    IssMatch iss = IssMatch::WithBlank;
+    setBusy(true);
+    const auto sets = fetchSets(iss);
+    setBusy(false);
+    if (!sets) {
+        MsgBox(kDownloadFailed);
+        return;
+    }
+    const TleImportResult r = ImportTleSets(gSatList, *sets, iss);
+    ShowSatGrid();
+    mGridReady = true;
+    if (r.skipped > 0)
+        MsgBox(q(GetLangText(7013)).arg(r.skipped));
+}
+
+void Frm_Satellite::cmdHttpUpdate_Click()
+{
+    if (mBusy)
+        return;
+    SaveGridEdit(mEditRow, mEditCol);
+    IssMatch iss = IssMatch::WithBlank;
+    setBusy(true);
+    const auto sets = fetchSets(iss);
+    setBusy(false);
+    if (!sets) {
+        MsgBox(kDownloadFailed);
+        return;
+    }
+    UpdateTleSets(gSatList, *sets, iss);
+    ShowSatGrid();
+    MsgBox(QStringLiteral("CSV Update Complete!"));
+    mGridReady = true;
+}
+
+void Frm_Satellite::Command2_Click()
+{
+    if (mBusy)
+        return;
+    SaveGridEdit(mEditRow, mEditCol);
+    FileRequest request;
+    request.filter = QStringLiteral("Text File (*.txt)|*.txt|All Files (*.*)|*.*");
+    const QString path = FileChooser::current().openFile(request);
+    if (path.isEmpty())
+        return;
+    std::string bytes;
+    SatTable table = gSatList;
+    if (!ReadWholeFile(std::filesystem::path(s(path)), bytes) || !LoadTleSets(table, TleSets(TleLines(bytes)))) {
+        MsgBox(QStringLiteral("GPS Data Down Error"));
+        MsgBox(QStringLiteral("GPS data File is Error"));
+        return;
+    }
+    gSatList = table;
+    ShowSatGrid();
+    mGridReady = true;
+}
+
 // ---- Write ----
 
 void Frm_Satellite::SetProgressValue(int value)
@@ -572,7 +686,7 @@ void Frm_Satellite::SetProgressValue(int value)
 void Frm_Satellite::cmdWriteData_Click()
 {
     TransferController *controller = TransferController::current();
-    if (mWriting || !controller || controller->busy())
+    if (mBusy || !controller || controller->busy())
         return;
     SetProgressValue(0);
     SaveGridEdit(mEditRow, mEditCol);
@@ -581,7 +695,7 @@ void Frm_Satellite::cmdWriteData_Click()
         return;
     connect(controller, &TransferController::transferEnded, this, [this, controller](bool success, int) {
         disconnect(controller, nullptr, this, nullptr);
-        setWriting(false);
+        setBusy(false);
         if (success)
             closePage();
     });
@@ -589,17 +703,17 @@ void Frm_Satellite::cmdWriteData_Click()
         if (mode == kModeSatellite)
             SetProgressValue(percent);
     });
-    setWriting(true);
+    setBusy(true);
     if (!controller->writeSatellite(SetSatelliteData(gDocHead.GpsPos, gSatList))) {
         disconnect(controller, nullptr, this, nullptr);
-        setWriting(false);
+        setBusy(false);
     }
 }
 
-void Frm_Satellite::setWriting(bool on)
+void Frm_Satellite::setBusy(bool on)
 {
-    mWriting = on;
-    for (QPushButton *b : {cmdSaveData, cmdSaveTable, cmdLoadTable, cmdWriteData})
+    mBusy = on;
+    for (QPushButton *b : {cmdSaveData, cmdSaveTable, cmdLoadTable, cmdWriteData, Command1, Command2, cmdHttpUpdate})
         b->setEnabled(!on);
     chkWriteALL->setEnabled(!on);
 }
@@ -622,7 +736,7 @@ void Frm_Satellite::closePage()
 
 void Frm_Satellite::closeEvent(QCloseEvent *event)
 {
-    if (mWriting) {
+    if (mBusy) {
         event->ignore();
         return;
     }

@@ -7,10 +7,13 @@
 
 #include "core/document/DocNotices.h"
 #include "forms/CommitPage.h"
+#include "pages/satellite/TleFetch.h"
+#include "pages/satellite/TleImport.h"
 
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class CellEditor;
@@ -39,7 +42,15 @@ public:
     Q_INVOKABLE void SetProgressValue(int value);
 
     bool gridReady() const { return mGridReady; }
-    bool writing() const { return mWriting; }
+    // True while a write or a download runs: the buttons are off and the
+    // page cannot be closed.
+    bool busy() const { return mBusy; }
+    // Limits of the downloads (tests on a loaded machine widen them).
+    void setFetchLimits(const FetchLimits &limits, int serviceCheckMs)
+    {
+        mFetchLimits = limits;
+        mServiceCheckMs = serviceCheckMs;
+    }
     // The editor open on a cell, or nullptr.
     CellEditor *openEditor() const;
 
@@ -100,11 +111,15 @@ private:
     void cmdLoadTable_Click();
     void cmdSaveTable_Click();
     void cmdWriteData_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void cmdHttpUpdate_Click();
+    std::optional<std::vector<TleSet>> fetchSets(IssMatch &iss);
     void MSHFlexGrid1_EnterCell();
     void SaveGridEdit(int row, int col);
     void storeEditor(int row, int col);
     void setCell(int row, int col, const std::string &text);
-    void setWriting(bool on);
+    void setBusy(bool on);
     void closePage();
     CellEditor *editorFor(int col) const;
 
@@ -112,7 +127,9 @@ private:
     std::vector<CellEditor *> editors_;
     NoticeSubscription mSub;
     bool mGridReady = false;
-    bool mWriting = false;
+    bool mBusy = false;
+    FetchLimits mFetchLimits;
+    int mServiceCheckMs = 500;
     int mEditRow = 0;
     int mEditCol = 0;
 };

@@ -160,7 +160,7 @@ private slots:
         fx->messages.onShow = [&](const TestMessages::Shown &m) {
             if (m.text != QLatin1String("Write Satelite Data Success!"))
                 return;
-            heldWhileWriting = page->writing() && !page->cmdWriteData->isEnabled() &&
+            heldWhileWriting = page->busy() && !page->cmdWriteData->isEnabled() &&
                                !page->cmdLoadTable->isEnabled() && !page->close();
             secondRefused = !controller().readFromRadio() && !controller().writeSatellite({});
         };

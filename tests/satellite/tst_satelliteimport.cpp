@@ -1,0 +1,306 @@
+// The orbital element imports and the update of the satellite page against
+// local HTTP and TLS servers on 127.0.0.1 (no test reaches the internet).
+
+#include "pages/satellite/Frm_Satellite.h"
+#include "pages/satellite/SatGridRules.h"
+#include "pages/satellite/SatRecords.h"
+#include "pages/satellite/TleFetch.h"
+#include "pages/satellite/TleImport.h"
+#include "tle_server.h"
+
+#include "core/lang/LangText.h"
+#include "core/model/Globals.h"
+#include "core/platform/AppPaths.h"
+#include "core/platform/Ini.h"
+#include "forms/FileChooser.h"
+#include "forms/FlexGrid.h"
+#include "forms/TestFileChooser.h"
+#include "forms/TestMessages.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSslConfiguration>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace SatGrid;
+
+namespace {
+
+const QByteArray kIss = "ISS (ZARYA)\r\n"
+                        "1 25544U 98067A   24001.50000000  .00016717  00000-0  10270-3 0  9005\r\n"
+                        "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537\r\n";
+const QByteArray kSo50 = "SAUDISAT 1C (SO-50)\n"
+                         "1 27607U 02058C   24002.25000000  .00000500  00000-0  80000-4 0  9991\n"
+                         "2 27607  64.5554 100.2345 0081234 210.3456 149.2345 14.80000000 12345\n";
+const QByteArray kOther = "MY CUBESAT\n"
+                          "1 99999U 24001A   24003.75000000  .00000100  00000-0  10000-4 0  9999\n"
+                          "2 99999  97.0000 10.0000 0001000 90.0000 270.0000 15.00000000 10001\n";
+
+const QString kData = QStringLiteral(KEL7_TEST_DATA "/tls/");
+
+} // namespace
+
+class TestSatelliteImport : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    TestMessages messages_;
+    TestFileChooser files_;
+    Frm_Satellite *page_ = nullptr;
+    std::unique_ptr<TleServer> http_;
+
+    std::filesystem::path setupFile() const { return AppPaths::instance().writableFile("language/mysetup.ini"); }
+    QString cell(int row, int col) const { return page_->MSHFlexGrid1->TextMatrix(row, col); }
+
+    void openPage()
+    {
+        delete page_;
+        page_ = new Frm_Satellite();
+        page_->setFetchLimits({20000, 4 * 1024 * 1024}, 20000);
+        page_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page_));
+    }
+    void chooseSource(int index)
+    {
+        page_->Combo5->setFocus();
+        QTest::keyClick(page_->Combo5, Qt::Key_Home);
+        for (int i = 0; i < index; ++i)
+            QTest::keyClick(page_->Combo5, Qt::Key_Down);
+        QCOMPARE(page_->Combo5->currentIndex(), index);
+    }
+    void click(QPushButton *b) { QTest::mouseClick(b, Qt::LeftButton); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        const std::filesystem::path root = dir_.path().toStdString();
+        std::filesystem::create_directories(root / "program" / "language");
+        for (const char *f : {"english.ini", "chinese.ini"})
+            std::filesystem::copy_file(std::filesystem::path(KEL7_SOURCE_DIR) / "language" / f,
+                                       root / "program" / "language" / f);
+        AppPaths::instance().setProgramDir(root / "program");
+        AppPaths::instance().setUserDataDir(root / "user");
+        Messages::setCurrent(&messages_);
+        FileChooser::setCurrent(&files_);
+        InitLanguage(1);
+        // The test authority signs the TLS server's certificate.
+        QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+        auto cas = config.caCertificates();
+        cas += QSslCertificate::fromPath(kData + QStringLiteral("ca.pem"));
+        config.setCaCertificates(cas);
+        QSslConfiguration::setDefaultConfiguration(config);
+    }
+
+    void cleanupTestCase()
+    {
+        Messages::setCurrent(nullptr);
+        FileChooser::setCurrent(nullptr);
+    }
+
+    void init()
+    {
+        http_ = std::make_unique<TleServer>();
+        WriteIniString(setupFile(), "language", "SatDailyUrl", (http_->base() + "/tle/dailytle.txt").toStdString());
+        WriteIniString(setupFile(), "language", "SatServiceUrl", http_->base().toStdString());
+        WriteIniString(setupFile(), "language", "curSateLlite", "");
+        messages_.clear();
+        files_.answers.clear();
+        openPage();
+    }
+
+    void cleanup()
+    {
+        delete page_;
+        page_ = nullptr;
+        http_.reset();
+    }
+
+    void sourceListShowsTheAddresses()
+    {
+        QCOMPARE(page_->Combo5->itemText(0), http_->base() + QStringLiteral("/tle/dailytle.txt"));
+        QCOMPARE(page_->Combo5->itemText(1),
+                 http_->base() + QStringLiteral("/NORAD/elements/gp.php?{QUERY}=VALUE[&FORMAT=VALUE]"));
+        QCOMPARE(page_->Combo5->itemText(2), QStringLiteral("Other"));
+    }
+
+    void dailyFileFillsTheTable()
+    {
+        http_->answers[QStringLiteral("/tle/dailytle.txt")] = {200, kIss + kSo50 + kOther + "TRAILING NAME\r\n"};
+        chooseSource(0);
+        click(page_->Command1);
+        QCOMPARE(messages_.texts(), QStringList());
+        QVERIFY(page_->gridReady());
+        QCOMPARE(cell(1, ColName), QStringLiteral("ISS (ZARYA)"));
+        QCOMPARE(cell(2, ColName), QStringLiteral("SAUDISAT 1C (SO-50)"));
+        QCOMPARE(cell(3, ColName), QStringLiteral("MY CUBESAT"));
+        QCOMPARE(cell(4, ColName), QString()); // the set left short is not applied
+        QCOMPARE(gSatList[0].TLE_Line1.trimmed(), std::string("24001.50000000  .00016717"));
+        QCOMPARE(gSatList[0].rxFreq1.trimmed(), std::string("43780000"));
+        QCOMPARE(gSatList[1].rxFreq1.trimmed(), std::string("43679500"));
+        QCOMPARE(cell(2, ColWrite), QStringLiteral("Yes"));
+        QCOMPARE(cell(3, ColWrite), QStringLiteral("No"));
+
+        // Again: nothing appended, the element lines refreshed in place.
+        http_->answers[QStringLiteral("/tle/dailytle.txt")] = {200, kSo50};
+        gSatList[1].rxFreq1 = "1";
+        click(page_->Command1);
+        QCOMPARE(cell(4, ColName), QString());
+        QCOMPARE(gSatList[1].rxFreq1.trimmed(), std::string("1"));
+    }
+
+    void failuresLeaveTheTable_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("server error") << 500;
+        QTest::newRow("not found") << 404;
+    }
+    void failuresLeaveTheTable()
+    {
+        QFETCH(int, status);
+        http_->answers[QStringLiteral("/tle/dailytle.txt")] = {status, kIss};
+        chooseSource(0);
+        const SatTable before = gSatList;
+        click(page_->Command1);
+        QCOMPARE(int(messages_.texts().size()), 2);
+        QVERIFY(messages_.texts().first().startsWith(QStringLiteral("error：")));
+        QCOMPARE(messages_.shown.first().title, QStringLiteral("LW"));
+        QCOMPARE(messages_.texts().last(), QStringLiteral("GPS data was not successfully downloaded,exit"));
+        QVERIFY(gSatList == before);
+        QVERIFY(!page_->gridReady());
+    }
+
+    void noSourceChosenFetchesNothing()
+    {
+        QCOMPARE(page_->Combo5->currentIndex(), -1);
+        click(page_->Command1);
+        QCOMPARE(messages_.texts(), QStringList{QStringLiteral("GPS data was not successfully downloaded,exit")});
+        QVERIFY(http_->requests.isEmpty());
+    }
+
+    void queryByName()
+    {
+        http_->answers[QStringLiteral("/")] = {200, "service"};
+        const QString query = QStringLiteral("/NORAD/elements/gp.php?NAME=%1&FORMAT=tle");
+        http_->answers[query.arg(QStringLiteral("ISS%20%28ZARYA%29"))] = {200, kIss};
+        http_->answers[query.arg(QStringLiteral("SAUDISAT%201C%20%28SO-50%29"))] = {200, "No GP data found\n"};
+        http_->answers[query.arg(QStringLiteral("CAS-2T%20%26%20KS-1Q"))] = {200, kOther};
+        chooseSource(1);
+        click(page_->Command1);
+        QCOMPARE(messages_.texts(), QStringList());
+        QCOMPARE(int(http_->requests.size()), 1 + 98);
+        QVERIFY(http_->requests.contains(query.arg(QStringLiteral("POLYTECH-UNIVERSE%203%20%28R%2A%29"))));
+        QVERIFY(http_->requests.contains(query.arg(QStringLiteral("ES%27HAIL%202"))));
+        QCOMPARE(cell(1, ColName), QStringLiteral("ISS (ZARYA)"));
+        QCOMPARE(cell(2, ColName), QStringLiteral("MY CUBESAT"));
+        QCOMPARE(cell(1, ColRx), QStringLiteral("43780000"));
+        QCOMPARE(page_->ProgressBar1->value(), TleQueryProgress(6));
+        QFile abc(QString::fromStdString((AppPaths::instance().userDataDir() / "abc.txt").string()));
+        QVERIFY(abc.open(QIODevice::ReadOnly));
+        QVERIFY(abc.readAll().startsWith("ISS (ZARYA)\r\n1 25544U"));
+    }
+
+    void queryByNameNeedsTheService()
+    {
+        chooseSource(1); // the service root answers 404
+        click(page_->Command1);
+        QCOMPARE(messages_.texts().last(), QStringLiteral("GPS data was not successfully downloaded,exit"));
+        QCOMPARE(http_->requests, QStringList{QStringLiteral("/")});
+    }
+
+    void otherAddressOverTls()
+    {
+        TleServer tls(kData + QStringLiteral("server.pem"), kData + QStringLiteral("server.key"));
+        tls.answers[QStringLiteral("/mine.txt")] = {200, kOther};
+        chooseSource(2);
+        QVERIFY(page_->Text2->isEnabled());
+        const QString address = tls.base().mid(QStringLiteral("https://").size()) + QStringLiteral("/mine.txt");
+        QTest::keyClicks(page_->Text2, QStringLiteral("  ") + address + QStringLiteral(" "));
+        click(page_->Command1);
+        QCOMPARE(messages_.texts(), QStringList());
+        QCOMPARE(tls.requests, QStringList{QStringLiteral("/mine.txt")});
+        QCOMPARE(cell(1, ColName), QStringLiteral("MY CUBESAT"));
+    }
+
+    void selfSignedCertificateFails()
+    {
+        TleServer tls(kData + QStringLiteral("selfsigned.pem"), kData + QStringLiteral("selfsigned.key"));
+        tls.answers[QStringLiteral("/mine.txt")] = {200, kOther};
+        chooseSource(2);
+        QTest::keyClicks(page_->Text2, tls.base() + QStringLiteral("/mine.txt"));
+        click(page_->Command1);
+        QCOMPARE(int(messages_.texts().size()), 2);
+        QVERIFY(messages_.texts().first().startsWith(QStringLiteral("error：")));
+        QVERIFY(tls.requests.isEmpty());
+        QCOMPARE(cell(1, ColName), QString());
+    }
+
+    void otherSchemesAreNotFetched()
+    {
+        chooseSource(2);
+        QTest::keyClicks(page_->Text2, QStringLiteral("ftp://127.0.0.1/x.txt"));
+        click(page_->Command1);
+        QCOMPARE(messages_.texts().last(), QStringLiteral("GPS data was not successfully downloaded,exit"));
+        page_->Text2->clear();
+        messages_.clear();
+        click(page_->Command1); // an empty address
+        QCOMPARE(messages_.texts().last(), QStringLiteral("GPS data was not successfully downloaded,exit"));
+    }
+
+    void updateRefreshesOnlyElementLines()
+    {
+        const QString csv = dir_.filePath(QStringLiteral("t.csv"));
+        std::ofstream(csv.toStdString(), std::ios::binary)
+            << "\"isOk\",\"TLE_Name\",\"TLE_Line1\",\"rxFreq1\"\r\n"
+               "\"1\",\"SO-50\",\"OLD\",\"12345678\"\r\n"
+               "\"0\",\"UNRELATED\",\"KEEP\",\"1\"\r\n";
+        files_.answers = {csv};
+        click(page_->cmdLoadTable);
+        http_->answers[QStringLiteral("/tle/dailytle.txt")] = {200, kSo50 + kOther};
+        chooseSource(0);
+        click(page_->cmdHttpUpdate);
+        QCOMPARE(messages_.texts(), QStringList{QStringLiteral("CSV Update Complete!")});
+        QCOMPARE(gSatList[0].TLE_Name.trimmed(), std::string("SO-50"));
+        QCOMPARE(gSatList[0].TLE_Line1.trimmed(), std::string("24002.25000000  .00000500"));
+        QCOMPARE(gSatList[0].rxFreq1.trimmed(), std::string("12345678"));
+        QCOMPARE(gSatList[1].TLE_Line1.trimmed(), std::string("KEEP"));
+        QCOMPARE(cell(3, ColName), QString()); // nothing appended
+    }
+
+    void fileImport()
+    {
+        const QString file = dir_.filePath(QStringLiteral("elements.txt"));
+        std::ofstream(file.toStdString(), std::ios::binary) << (kSo50 + kIss).toStdString();
+        files_.answers = {QString()};
+        click(page_->Command2);
+        QCOMPARE(messages_.texts(), QStringList());
+        QCOMPARE(cell(1, ColName), QString());
+        files_.answers = {file};
+        click(page_->Command2);
+        QCOMPARE(cell(1, ColName), QStringLiteral("SAUDISAT 1C (SO-50)"));
+        QCOMPARE(cell(2, ColName), QStringLiteral("ISS (ZARYA)"));
+        QCOMPARE(cell(2, ColWrite), QStringLiteral("Yes"));
+
+        // More sets than rows: refused whole.
+        std::string many;
+        for (int i = 0; i < 201; ++i)
+            many += kOther.toStdString();
+        std::ofstream(file.toStdString(), std::ios::binary) << many;
+        files_.answers = {file};
+        click(page_->Command2);
+        QCOMPARE(messages_.texts(), (QStringList{QStringLiteral("GPS Data Down Error"),
+                                                 QStringLiteral("GPS data File is Error")}));
+        QCOMPARE(cell(1, ColName), QStringLiteral("SAUDISAT 1C (SO-50)"));
+    }
+};
+
+QTEST_MAIN(TestSatelliteImport)
+#include "tst_satelliteimport.moc"
