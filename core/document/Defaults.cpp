@@ -106,16 +106,16 @@ void InitAllData()
     MdcSet &m = gDocHead.Mdc;
     for (auto &e : m.PttIdMap)
         e = MdcPttIdMapEntry{};
-    m.BiisSideTone = m.BiisOwnId = m.BiisGroupId = 0;
-    m.BiisSync = 0;
-    m.BiisCarrierTime = 0;
-    m.BiisRegion = 0;
-    for (auto &r : m.Grid1)
+    m.SideTone = m.LocalId = m.GroupId = 0;
+    m.SyncHeader = 0;
+    m.CarrierTime = 0;
+    m.CountryCode = 0;
+    for (auto &r : m.ParamRows)
         r = MdcParamRow{};
-    for (auto &r : m.Grid2)
-        r = MdcPttRow{};
+    for (auto &r : m.PttIdRows)
+        r = MdcPttIdRow{};
     for (MdcIdEntry &e : m.Ids) {
-        e.InUse = e.Id = e.Tone = 0;
+        e.Enabled = e.Id = e.AlertTone = 0;
         SetEmptyText(e.Name);
     }
 }

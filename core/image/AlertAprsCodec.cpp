@@ -57,15 +57,15 @@ void SetCommDataByAlert(CommImage &image, const VbArray<AlertRec, 0, 9> &alerts,
         const AlertRec &r = rows[i];
         std::size_t a = kAlertRows + kAlertRowBytes * static_cast<std::size_t>(i);
         w.setEntry(i + 1);
-        w.bitmapFlag(kAlertBitmap, i + 1, r.AlertOn, "AlertOn");
-        image[a + 0] = r.AlertOpt7;
-        image[a + 1] = r.AlertOpt8;
-        w.byte(a + 2, r.AlertOpt6, "AlertOpt6", 1);
-        w.byte(a + 3, r.AlertOpt5, "AlertOpt5", 1);
-        w.byte(a + 4, r.AlertOpt4, "AlertOpt4", 1);
-        image[a + 5] = r.Entry;
-        image[a + 6] = r.AlertOpt2;
-        image[a + 7] = r.SigType;
+        w.bitmapFlag(kAlertBitmap, i + 1, r.Enabled, "Enabled");
+        image[a + 0] = r.Cycle;
+        image[a + 1] = r.ChannelMode;
+        w.byte(a + 2, r.RxTime, "RxTime", 1);
+        w.byte(a + 3, r.TxTime, "TxTime", 1);
+        w.byte(a + 4, r.AlarmTime, "AlarmTime", 1);
+        image[a + 5] = r.IdEntry;
+        image[a + 6] = r.IdType;
+        image[a + 7] = r.Mode;
         image[a + 14] = r.Channel;
         image[a + 15] = r.Zone;
     }
@@ -80,15 +80,15 @@ void GetCommDataByAlert(const CommImage &image, VbArray<AlertRec, 0, 9> &alerts)
     for (int i = 0; i < 10; ++i) {
         AlertRec &r = rows[i];
         std::size_t a = kAlertRows + kAlertRowBytes * static_cast<std::size_t>(i);
-        r.AlertOn = IsBitmapItemSet(image, kAlertBitmap, i + 1) ? 1 : 0;
-        r.AlertOpt7 = image[a + 0];
-        r.AlertOpt8 = image[a + 1];
-        r.AlertOpt6 = minusOne(image[a + 2]);
-        r.AlertOpt5 = minusOne(image[a + 3]);
-        r.AlertOpt4 = minusOne(image[a + 4]);
-        r.Entry = image[a + 5];
-        r.AlertOpt2 = image[a + 6];
-        r.SigType = image[a + 7];
+        r.Enabled = IsBitmapItemSet(image, kAlertBitmap, i + 1) ? 1 : 0;
+        r.Cycle = image[a + 0];
+        r.ChannelMode = image[a + 1];
+        r.RxTime = minusOne(image[a + 2]);
+        r.TxTime = minusOne(image[a + 3]);
+        r.AlarmTime = minusOne(image[a + 4]);
+        r.IdEntry = image[a + 5];
+        r.IdType = image[a + 6];
+        r.Mode = image[a + 7];
         r.Channel = ByteOrZero(image[a + 14]);
         r.Zone = ByteOrZero(image[a + 15]);
     }

@@ -71,34 +71,34 @@ void SetCommDataByMDC(CommImage &image, const MdcSet &mdc, ImageProblems &proble
         const MdcPttIdMapEntry &e = m.PttIdMap[i];
         w.setEntry(i + 1);
         w.bits(kPttIdMap + static_cast<std::size_t>(i),
-               {{e.List, 4, 4, "PttIdMap.List"}, {e.PttId, 0, 4, "PttIdMap.PttId"}});
+               {{e.ListNo, 4, 4, "PttIdMap.ListNo"}, {e.PttId, 0, 4, "PttIdMap.PttId"}});
     }
 
     for (int r = 0; r < 5; ++r) {
-        const MdcParamRow &p = m.Grid1[r];
+        const MdcParamRow &p = m.ParamRows[r];
         std::size_t a = kParamRows + kRowBytes * static_cast<std::size_t>(r);
         w.setEntry(r + 1);
-        w.bits(a, {{p.Flag7, 7, 1, "Grid1.Flag7"}, {p.Flag6, 6, 1, "Grid1.Flag6"}});
-        putPackedId(w, a + 1, p.Id, "Grid1.Id");
-        w.byte(a + 3, p.Sel1, "Grid1.Sel1");
-        w.byte(a + 4, p.Sel2, "Grid1.Sel2");
-        w.byte(a + 5, p.Sel3, "Grid1.Sel3");
-        w.byte(a + 6, p.Sel4, "Grid1.Sel4");
-        w.byte(a + 7, p.Sel5, "Grid1.Sel5", kSel5Offset);
+        w.bits(a, {{p.FlagA, 7, 1, "ParamRows.FlagA"}, {p.FlagB, 6, 1, "ParamRows.FlagB"}});
+        putPackedId(w, a + 1, p.Id, "ParamRows.Id");
+        w.byte(a + 3, p.Param1, "ParamRows.Param1");
+        w.byte(a + 4, p.Param2, "ParamRows.Param2");
+        w.byte(a + 5, p.Param3, "ParamRows.Param3");
+        w.byte(a + 6, p.Param4, "ParamRows.Param4");
+        w.byte(a + 7, p.Param5, "ParamRows.Param5", kSel5Offset);
     }
 
     for (int r = 0; r < 5; ++r) {
-        const MdcPttRow &p = m.Grid2[r];
+        const MdcPttIdRow &p = m.PttIdRows[r];
         std::size_t a = kPttRows + kRowBytes * static_cast<std::size_t>(r);
         w.setEntry(r + 1);
-        w.word(a, p.Value1, "Grid2.Value1");
-        w.word(a + 2, p.Value2, "Grid2.Value2");
-        w.bits(a + 4, {{p.Flag7, 7, 1, "Grid2.Flag7"},
-                       {p.Flag6, 6, 1, "Grid2.Flag6"},
-                       {p.Flag5, 5, 1, "Grid2.Flag5"},
-                       {p.Flag4, 4, 1, "Grid2.Flag4"},
-                       {p.Flag3, 3, 1, "Grid2.Flag3"},
-                       {p.Flag2, 2, 1, "Grid2.Flag2"}});
+        w.word(a, p.Value1, "PttIdRows.Value1");
+        w.word(a + 2, p.Value2, "PttIdRows.Value2");
+        w.bits(a + 4, {{p.Switch3, 7, 1, "PttIdRows.Switch3"},
+                       {p.Switch4, 6, 1, "PttIdRows.Switch4"},
+                       {p.Switch5, 5, 1, "PttIdRows.Switch5"},
+                       {p.Switch6, 4, 1, "PttIdRows.Switch6"},
+                       {p.Switch1, 3, 1, "PttIdRows.Switch1"},
+                       {p.Switch2, 2, 1, "PttIdRows.Switch2"}});
         image[a + 5] = 0x0A;
         image[a + 6] = 0x00;
         image[a + 7] = 0x20;
@@ -109,19 +109,19 @@ void SetCommDataByMDC(CommImage &image, const MdcSet &mdc, ImageProblems &proble
         const MdcIdEntry &e = m.Ids[i];
         std::size_t a = kIds + kIdBytes * static_cast<std::size_t>(i);
         w.setEntry(i + 1);
-        w.bitmapFlag(kBitmap, i + 1, e.InUse, "Ids.InUse");
+        w.bitmapFlag(kBitmap, i + 1, e.Enabled, "Ids.Enabled");
         putPackedId(w, a, e.Id, "Ids.Id");
-        w.byte(a + 2, e.Tone, "Ids.Tone");
+        w.byte(a + 2, e.AlertTone, "Ids.AlertTone");
         StrToCommBytes(image, a + 4, e.Name.trimmedBytes(), kNameBytes);
     }
 
     w.setEntry(0);
-    w.word(kBiis + 0, m.BiisOwnId, "BiisOwnId");
-    w.word(kBiis + 2, m.BiisGroupId, "BiisGroupId");
-    w.word(kBiis + 4, m.BiisSync, "BiisSync");
-    w.byte(kBiis + 6, m.BiisRegion, "BiisRegion");
-    w.byte(kBiis + 7, m.BiisCarrierTime, "BiisCarrierTime");
-    w.byte(kBiis + 8, m.BiisSideTone, "BiisSideTone");
+    w.word(kBiis + 0, m.LocalId, "LocalId");
+    w.word(kBiis + 2, m.GroupId, "GroupId");
+    w.word(kBiis + 4, m.SyncHeader, "SyncHeader");
+    w.byte(kBiis + 6, m.CountryCode, "CountryCode");
+    w.byte(kBiis + 7, m.CarrierTime, "CarrierTime");
+    w.byte(kBiis + 8, m.SideTone, "SideTone");
 }
 
 void GetCommDataByMDC(const CommImage &image, MdcSet &mdc)
@@ -131,52 +131,52 @@ void GetCommDataByMDC(const CommImage &image, MdcSet &mdc)
 
     for (int i = 0; i < 5; ++i) {
         std::uint8_t b = image[kPttIdMap + static_cast<std::size_t>(i)];
-        m.PttIdMap[i].List = static_cast<Byte>(b >> 4);
+        m.PttIdMap[i].ListNo = static_cast<Byte>(b >> 4);
         m.PttIdMap[i].PttId = static_cast<Byte>(b & 0xF);
     }
 
     for (int r = 0; r < 5; ++r) {
-        MdcParamRow &p = m.Grid1[r];
+        MdcParamRow &p = m.ParamRows[r];
         std::size_t a = kParamRows + kRowBytes * static_cast<std::size_t>(r);
-        p.Flag7 = (image[a] >> 7) & 1;
-        p.Flag6 = (image[a] >> 6) & 1;
+        p.FlagA = (image[a] >> 7) & 1;
+        p.FlagB = (image[a] >> 6) & 1;
         p.Id = getPackedId(image, a + 1);
-        p.Sel1 = image[a + 3];
-        p.Sel2 = image[a + 4];
-        p.Sel3 = image[a + 5];
-        p.Sel4 = image[a + 6];
-        p.Sel5 = static_cast<Integer>(image[a + 7] - kSel5Offset);
+        p.Param1 = image[a + 3];
+        p.Param2 = image[a + 4];
+        p.Param3 = image[a + 5];
+        p.Param4 = image[a + 6];
+        p.Param5 = static_cast<Integer>(image[a + 7] - kSel5Offset);
     }
 
     for (int r = 0; r < 5; ++r) {
-        MdcPttRow &p = m.Grid2[r];
+        MdcPttIdRow &p = m.PttIdRows[r];
         std::size_t a = kPttRows + kRowBytes * static_cast<std::size_t>(r);
         p.Value1 = getWordOrZero(image, a);
         p.Value2 = getWordOrZero(image, a + 2);
         std::uint8_t b = image[a + 4];
-        p.Flag7 = (b >> 7) & 1;
-        p.Flag6 = (b >> 6) & 1;
-        p.Flag5 = (b >> 5) & 1;
-        p.Flag4 = (b >> 4) & 1;
-        p.Flag3 = (b >> 3) & 1;
-        p.Flag2 = (b >> 2) & 1;
+        p.Switch3 = (b >> 7) & 1;
+        p.Switch4 = (b >> 6) & 1;
+        p.Switch5 = (b >> 5) & 1;
+        p.Switch6 = (b >> 4) & 1;
+        p.Switch1 = (b >> 3) & 1;
+        p.Switch2 = (b >> 2) & 1;
     }
 
     for (int i = 0; i < 100; ++i) {
         MdcIdEntry &e = m.Ids[i];
         std::size_t a = kIds + kIdBytes * static_cast<std::size_t>(i);
-        e.InUse = IsBitmapItemSet(image, kBitmap, i + 1) ? 1 : 0;
+        e.Enabled = IsBitmapItemSet(image, kBitmap, i + 1) ? 1 : 0;
         e.Id = getPackedId(image, a);
-        e.Tone = image[a + 2];
+        e.AlertTone = image[a + 2];
         SetTextField(e.Name, CommBytesToStr(image, a + 4, kNameBytes));
     }
 
-    m.BiisOwnId = getSignedWord(image, kBiis + 0);
-    m.BiisGroupId = getSignedWord(image, kBiis + 2);
-    m.BiisSync = getWordOrZero(image, kBiis + 4);
-    m.BiisRegion = image[kBiis + 6];
-    m.BiisCarrierTime = image[kBiis + 7];
-    m.BiisSideTone = image[kBiis + 8];
+    m.LocalId = getSignedWord(image, kBiis + 0);
+    m.GroupId = getSignedWord(image, kBiis + 2);
+    m.SyncHeader = getWordOrZero(image, kBiis + 4);
+    m.CountryCode = image[kBiis + 6];
+    m.CarrierTime = image[kBiis + 7];
+    m.SideTone = image[kBiis + 8];
 
     mdc = m;
 }

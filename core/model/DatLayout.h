@@ -63,8 +63,8 @@ template <class Io> void layout(Io &io, FiveToneSet &r)
 
 template <class Io> void layout(Io &io, AlertRec &r)
 {
-    io(r.AlertOn); io(r.SigType); io(r.AlertOpt2); io(r.Entry); io(r.AlertOpt4); io(r.AlertOpt5);
-    io(r.AlertOpt6); io(r.AlertOpt7); io(r.AlertOpt8); io(r.Zone); io(r.Channel);
+    io(r.Enabled); io(r.Mode); io(r.IdType); io(r.IdEntry); io(r.AlarmTime); io(r.TxTime);
+    io(r.RxTime); io(r.Cycle); io(r.ChannelMode); io(r.Zone); io(r.Channel);
 }
 
 template <class Io> void layout(Io &io, SignalRec &r) { io(r.Dtmf); io(r.TwoTone); io(r.FiveTone); io(r.Alert); }
@@ -101,24 +101,25 @@ template <class Io> void layout(Io &io, OptionRec &r)
 }
 
 template <class Io> void layout(Io &io, ZoneRec &r) { io(r.Used); io(r.Count); io(r.Name); }
-template <class Io> void layout(Io &io, MdcPttIdMapEntry &r) { io(r.List); io(r.PttId); }
+template <class Io> void layout(Io &io, MdcPttIdMapEntry &r) { io(r.ListNo); io(r.PttId); }
 
 template <class Io> void layout(Io &io, MdcParamRow &r)
 {
-    io(r.Flag7); io(r.Flag6); io(r.Id); io(r.Sel1); io(r.Sel2); io(r.Sel3); io(r.Sel4); io(r.Sel5);
+    io(r.FlagA); io(r.FlagB); io(r.Id); io(r.Param1); io(r.Param2); io(r.Param3); io(r.Param4); io(r.Param5);
 }
 
-template <class Io> void layout(Io &io, MdcPttRow &r)
+template <class Io> void layout(Io &io, MdcPttIdRow &r)
 {
-    io(r.Value1); io(r.Value2); io(r.Flag3); io(r.Flag2); io(r.Flag7); io(r.Flag6); io(r.Flag5); io(r.Flag4);
+    io(r.Value1); io(r.Value2); io(r.Switch1); io(r.Switch2); io(r.Switch3); io(r.Switch4);
+    io(r.Switch5); io(r.Switch6);
 }
 
-template <class Io> void layout(Io &io, MdcIdEntry &r) { io(r.InUse); io(r.Id); io(r.Tone); io(r.Name); }
+template <class Io> void layout(Io &io, MdcIdEntry &r) { io(r.Enabled); io(r.Id); io(r.AlertTone); io(r.Name); }
 
 template <class Io> void layout(Io &io, MdcSet &r)
 {
-    io(r.PttIdMap); io(r.BiisSideTone); io(r.BiisOwnId); io(r.BiisGroupId); io(r.BiisSync);
-    io(r.BiisCarrierTime); io(r.BiisRegion); io(r.Grid1); io(r.Grid2); io(r.Ids);
+    io(r.PttIdMap); io(r.SideTone); io(r.LocalId); io(r.GroupId); io(r.SyncHeader);
+    io(r.CarrierTime); io(r.CountryCode); io(r.ParamRows); io(r.PttIdRows); io(r.Ids);
 }
 
 template <class Io> void layout(Io &io, AprsPath &r) { io(r.Call); io(r.Ssid); }

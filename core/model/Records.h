@@ -154,15 +154,15 @@ struct FiveToneSet {
 };
 
 struct AlertRec {
-    Byte AlertOn = 0;
-    Byte SigType = 0;          // 0 Off, 1 DTMF, 2 5Tone
-    Byte AlertOpt2 = 0;
-    Byte Entry = 0;
-    Byte AlertOpt4 = 0;
-    Byte AlertOpt5 = 0;
-    Byte AlertOpt6 = 0;
-    Byte AlertOpt7 = 0;
-    Byte AlertOpt8 = 0;
+    Byte Enabled = 0;          // 0 off, 1 on
+    Byte Mode = 0;             // alarm mode 0..3; 0 uses AlarmTime only
+    Byte IdType = 0;           // 0 none, 1 DTMF, 2 5-tone
+    Byte IdEntry = 0;          // DTMF memory 1..16 or 5-tone row 1..100, 0 none
+    Byte AlarmTime = 0;        // seconds - 1
+    Byte TxTime = 0;           // seconds - 1
+    Byte RxTime = 0;           // seconds - 1
+    Byte Cycle = 0;            // 0 continuous, else a count
+    Byte ChannelMode = 0;      // 0 assigned zone and channel, 1 current channel
     Byte Zone = 0;             // 0..9, 255 none
     Byte Channel = 0;          // 0..63 within the zone
     bool operator==(const AlertRec &) const = default;
@@ -314,53 +314,53 @@ struct ZoneRec {
 };
 
 struct MdcPttIdMapEntry {
-    Byte List = 0;
+    Byte ListNo = 0;
     Byte PttId = 0;
     bool operator==(const MdcPttIdMapEntry &) const = default;
 };
 
 struct MdcParamRow {
-    Byte Flag7 = 0;
-    Byte Flag6 = 0;
+    Byte FlagA = 0;            // bit 7 of the image row; never edited
+    Byte FlagB = 0;            // bit 6; never edited
     Integer Id = 0;
-    Integer Sel1 = 0;
-    Integer Sel2 = 0;
-    Integer Sel3 = 0;
-    Integer Sel4 = 0;
-    Integer Sel5 = 0;
+    Integer Param1 = 0;        // Param1..Param4 0..255, Param5 0..11
+    Integer Param2 = 0;
+    Integer Param3 = 0;
+    Integer Param4 = 0;
+    Integer Param5 = 0;
     bool operator==(const MdcParamRow &) const = default;
 };
 
-struct MdcPttRow {
-    Long Value1 = 0;
+struct MdcPttIdRow {
+    Long Value1 = 0;           // 0..600, shown as 100 ms steps
     Long Value2 = 0;
-    Integer Flag3 = 0;
-    Integer Flag2 = 0;
-    Integer Flag7 = 0;
-    Integer Flag6 = 0;
-    Integer Flag5 = 0;
-    Integer Flag4 = 0;
-    bool operator==(const MdcPttRow &) const = default;
+    Integer Switch1 = 0;
+    Integer Switch2 = 0;
+    Integer Switch3 = 0;
+    Integer Switch4 = 0;
+    Integer Switch5 = 0;
+    Integer Switch6 = 0;
+    bool operator==(const MdcPttIdRow &) const = default;
 };
 
 struct MdcIdEntry {
-    Integer InUse = 0;
+    Integer Enabled = 0;
     Integer Id = 0;            // 0..9999
-    Integer Tone = 0;
+    Integer AlertTone = 0;     // 0..6
     FixedText<8> Name;
     bool operator==(const MdcIdEntry &) const = default;
 };
 
 struct MdcSet {
     VbArray<MdcPttIdMapEntry, 0, 4> PttIdMap;
-    Integer BiisSideTone = 0;
-    Integer BiisOwnId = 0;
-    Integer BiisGroupId = 0;
-    Long BiisSync = 0;         // below 0xF000
-    Long BiisCarrierTime = 0;
-    Integer BiisRegion = 0;
-    VbArray<MdcParamRow, 0, 4> Grid1;
-    VbArray<MdcPttRow, 0, 4> Grid2;
+    Integer SideTone = 0;
+    Integer LocalId = 0;
+    Integer GroupId = 0;
+    Long SyncHeader = 0;       // 0..0xF000
+    Long CarrierTime = 0;
+    Integer CountryCode = 0;
+    VbArray<MdcParamRow, 0, 4> ParamRows;
+    VbArray<MdcPttIdRow, 0, 4> PttIdRows;
     VbArray<MdcIdEntry, 0, 99> Ids;
     bool operator==(const MdcSet &) const = default;
 };

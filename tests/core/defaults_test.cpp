@@ -56,7 +56,7 @@ void expectHeaderDefaults(const DocHeadRecord &h)
     EXPECT_EQ(h.Aprs.MyCall.text(), "0     ");
     EXPECT_EQ(h.Aprs.Path[7].Call.text(), "0     ");
     EXPECT_EQ(h.ZoneSel, 0);
-    EXPECT_EQ(h.Mdc.BiisSync, 0);
+    EXPECT_EQ(h.Mdc.SyncHeader, 0);
     EXPECT_EQ(h.Mdc.Ids[99].Name.trimmed(), "");
 
     const DtmfSettings &d = h.Signal.Dtmf;

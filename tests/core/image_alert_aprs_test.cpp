@@ -12,7 +12,7 @@ using AlertTable = VbArray<AlertRec, 0, 9>;
 AlertTable sampleAlerts()
 {
     AlertTable t;
-    // AlertOn, SigType, AlertOpt2, Entry, AlertOpt4..8, Zone, Channel
+    // Enabled, Mode, IdType, IdEntry, AlarmTime, TxTime, RxTime, Cycle, ChannelMode, Zone, Channel
     t[0] = {1, 1, 2, 12, 0, 2, 4, 3, 1, 9, 63};
     t[4] = {0, 2, 0, 100, 254, 254, 254, 255, 0, 0, 0};
     t[9] = {1, 0, 3, 0, 9, 8, 7, 0, 1, 255, 0};
@@ -69,7 +69,7 @@ TEST(AlertCodec, RoundTripReadsANoneZoneAsZero)
     SetCommDataByAlert(*img, doc, problems);
     ASSERT_TRUE(problems.empty());
     AlertTable back = doc;
-    back[2].Entry = 5; // replaced as a whole
+    back[2].IdEntry = 5; // replaced as a whole
     GetCommDataByAlert(*img, back);
     doc[9].Zone = 0;
     EXPECT_EQ(back, doc);
@@ -84,13 +84,13 @@ TEST(AlertCodec, ErasedZeroAndRandomImages)
     AlertTable t = sampleAlerts();
     GetCommDataByAlert(*img, t);
     for (const auto &r : t) {
-        EXPECT_EQ(r.AlertOn, 0);
-        EXPECT_EQ(r.AlertOpt4, 0);
-        EXPECT_EQ(r.AlertOpt5, 0);
-        EXPECT_EQ(r.AlertOpt6, 0);
+        EXPECT_EQ(r.Enabled, 0);
+        EXPECT_EQ(r.AlarmTime, 0);
+        EXPECT_EQ(r.TxTime, 0);
+        EXPECT_EQ(r.RxTime, 0);
         EXPECT_EQ(r.Zone, 0);
         EXPECT_EQ(r.Channel, 0);
-        EXPECT_EQ(r.SigType, 255);
+        EXPECT_EQ(r.Mode, 255);
     }
 
     for (unsigned seed = 1; seed <= 10; ++seed) {
@@ -110,11 +110,11 @@ TEST(AlertCodec, ProblemsAreReportedAndNothingSpills)
 {
     struct Case { void (*change)(AlertTable &); ImageProblem expected; std::size_t address; Bytes bytes; };
     const Case cases[] = {
-        {[](AlertTable &t) { t[1].AlertOpt4 = 255; }, Problem("Alert", 2, "AlertOpt4", "255"), 0xFD1B,
+        {[](AlertTable &t) { t[1].AlarmTime = 255; }, Problem("Alert", 2, "AlarmTime", "255"), 0xFD1B,
          {1, 0xFF, 0}},
-        {[](AlertTable &t) { t[3].AlertOpt6 = 255; }, Problem("Alert", 4, "AlertOpt6", "255"), 0xFD39,
+        {[](AlertTable &t) { t[3].RxTime = 255; }, Problem("Alert", 4, "RxTime", "255"), 0xFD39,
          {0, 0xFF, 1}},
-        {[](AlertTable &t) { t[8].AlertOn = 2; }, Problem("Alert", 9, "AlertOn", "2"), 0xFD00, {0xFE, 0xFD}},
+        {[](AlertTable &t) { t[8].Enabled = 2; }, Problem("Alert", 9, "Enabled", "2"), 0xFD00, {0xFE, 0xFD}},
     };
     for (const auto &c : cases) {
         AlertTable t = sampleAlerts();

@@ -16,24 +16,24 @@ MdcSet sampleMdc()
     m.PttIdMap[0] = {3, 4};
     m.PttIdMap[1] = {0, 1};
     m.PttIdMap[4] = {4, 4};
-    m.Grid1[0] = {1, 0, 1205, 1, 2, 3, 4, 0};
-    m.Grid1[1] = {0, 1, 7, 0, 0, 0, 0, 11};
-    m.Grid1[4] = {1, 1, 9999, 255, 0, 0, 255, 226};
-    MdcPttRow all{1000, 600, 1, 1, 1, 1, 1, 1};
-    m.Grid2[0] = all;
-    m.Grid2[1] = {0, 65534, 1, 0, 0, 0, 0, 0}; // Flag3 only
-    m.Grid2[2] = {0, 0, 0, 0, 1, 0, 0, 0};     // Flag7 only
+    m.ParamRows[0] = {1, 0, 1205, 1, 2, 3, 4, 0};
+    m.ParamRows[1] = {0, 1, 7, 0, 0, 0, 0, 11};
+    m.ParamRows[4] = {1, 1, 9999, 255, 0, 0, 255, 226};
+    MdcPttIdRow all{1000, 600, 1, 1, 1, 1, 1, 1};
+    m.PttIdRows[0] = all;
+    m.PttIdRows[1] = {0, 65534, 1, 0, 0, 0, 0, 0}; // Switch1 only
+    m.PttIdRows[2] = {0, 0, 0, 0, 1, 0, 0, 0};     // Switch3 only
     for (auto &e : m.Ids)
         e.Name = "        ";
     m.Ids[0] = {1, 1234, 3, "UNIT1"};
     m.Ids[9] = {1, 7, 0, "ABCDEFGH"};
     m.Ids[99] = {0, 9999, 6, "LAST"};
-    m.BiisOwnId = 1234;
-    m.BiisGroupId = 300;
-    m.BiisSync = 0xF000;
-    m.BiisRegion = 31;
-    m.BiisCarrierTime = 5;
-    m.BiisSideTone = 1;
+    m.LocalId = 1234;
+    m.GroupId = 300;
+    m.SyncHeader = 0xF000;
+    m.CountryCode = 31;
+    m.CarrierTime = 5;
+    m.SideTone = 1;
     return m;
 }
 
@@ -86,7 +86,7 @@ TEST(MdcCodec, RoundTrip)
     SetCommDataByMDC(*img, doc, problems);
     ASSERT_TRUE(problems.empty());
     MdcSet back = doc; // replaced as a whole
-    back.Grid1[3].Sel2 = 77;
+    back.ParamRows[3].Param2 = 77;
     back.Ids[50].Name = "STALE";
     GetCommDataByMDC(*img, back);
     EXPECT_EQ(normalized(back), normalized(doc));
@@ -114,15 +114,15 @@ TEST(MdcCodec, DecodesIdsAndWords)
         put(0xF589);          // parameter row 0 ID
         put(0xF5F0);          // ID entry 0
         put(0xF5B0);          // PTT-ID row 0 Value1
-        put(0xFC80);          // BiisOwnId
-        put(0xFC84);          // BiisSync
+        put(0xFC80);          // LocalId
+        put(0xFC84);          // SyncHeader
         MdcSet m;
         GetCommDataByMDC(*img, m);
-        EXPECT_EQ(m.Grid1[0].Id, c.id) << c.b0 << " " << c.b1;
+        EXPECT_EQ(m.ParamRows[0].Id, c.id) << c.b0 << " " << c.b1;
         EXPECT_EQ(m.Ids[0].Id, c.id);
-        EXPECT_EQ(m.Grid2[0].Value1, c.word);
-        EXPECT_EQ(m.BiisSync, c.word);
-        EXPECT_EQ(m.BiisOwnId, c.signedWord);
+        EXPECT_EQ(m.PttIdRows[0].Value1, c.word);
+        EXPECT_EQ(m.SyncHeader, c.word);
+        EXPECT_EQ(m.LocalId, c.signedWord);
     }
 }
 
@@ -130,22 +130,22 @@ TEST(MdcCodec, DecodesNibblesFlagsAndOffsets)
 {
     auto img = NewImage();
     (*img)[0xF580] = 0x34;
-    (*img)[0xF588] = 0x7F; // Flag7 clear, Flag6 set
+    (*img)[0xF588] = 0x7F; // FlagA clear, FlagB set
     (*img)[0xF58F] = 0x10; // below the offset of 29
     (*img)[0xF5B4] = 0xA7; // bits 7, 5 and 2 (bits 1, 0 ignored)
     (*img)[0xF5D9] = 0xFB; // entry 10 in use
     MdcSet m;
     GetCommDataByMDC(*img, m);
-    EXPECT_EQ(m.PttIdMap[0].List, 3);
+    EXPECT_EQ(m.PttIdMap[0].ListNo, 3);
     EXPECT_EQ(m.PttIdMap[0].PttId, 4);
-    EXPECT_EQ(m.Grid1[0].Flag7, 0);
-    EXPECT_EQ(m.Grid1[0].Flag6, 1);
-    EXPECT_EQ(m.Grid1[0].Sel5, -13);
-    const MdcPttRow &r = m.Grid2[0];
-    EXPECT_EQ((std::vector<int>{r.Flag7, r.Flag6, r.Flag5, r.Flag4, r.Flag3, r.Flag2}),
+    EXPECT_EQ(m.ParamRows[0].FlagA, 0);
+    EXPECT_EQ(m.ParamRows[0].FlagB, 1);
+    EXPECT_EQ(m.ParamRows[0].Param5, -13);
+    const MdcPttIdRow &r = m.PttIdRows[0];
+    EXPECT_EQ((std::vector<int>{r.Switch3, r.Switch4, r.Switch5, r.Switch6, r.Switch1, r.Switch2}),
               (std::vector<int>{1, 0, 1, 0, 0, 1}));
     for (int i = 0; i < 100; ++i)
-        EXPECT_EQ(m.Ids[i].InUse, i == 10 ? 1 : 0) << i;
+        EXPECT_EQ(m.Ids[i].Enabled, i == 10 ? 1 : 0) << i;
 }
 
 TEST(MdcCodec, ErasedAndRandomImages)
@@ -153,13 +153,13 @@ TEST(MdcCodec, ErasedAndRandomImages)
     auto erased = NewImage(0xFF);
     MdcSet m = sampleMdc();
     GetCommDataByMDC(*erased, m);
-    EXPECT_EQ(m.BiisOwnId, 0);
-    EXPECT_EQ(m.BiisGroupId, 0);
-    EXPECT_EQ(m.BiisSync, 0);
-    EXPECT_EQ(m.Grid1[0].Id, 0);
-    EXPECT_EQ(m.Grid2[0].Value1, 0);
+    EXPECT_EQ(m.LocalId, 0);
+    EXPECT_EQ(m.GroupId, 0);
+    EXPECT_EQ(m.SyncHeader, 0);
+    EXPECT_EQ(m.ParamRows[0].Id, 0);
+    EXPECT_EQ(m.PttIdRows[0].Value1, 0);
     for (const auto &e : m.Ids) {
-        EXPECT_EQ(e.InUse, 0);
+        EXPECT_EQ(e.Enabled, 0);
         EXPECT_EQ(e.Id, 0);
         EXPECT_TRUE(e.Name.isEmpty());
     }
@@ -187,27 +187,27 @@ TEST(MdcCodec, ProblemsAreReportedAndNothingSpills)
 {
     struct Case { void (*change)(MdcSet &); ImageProblem expected; std::size_t address; Bytes bytes; };
     const Case cases[] = {
-        {[](MdcSet &m) { m.PttIdMap[2] = {16, 0}; }, Problem("MDC", 3, "PttIdMap.List", "16"), 0xF581,
+        {[](MdcSet &m) { m.PttIdMap[2] = {16, 0}; }, Problem("MDC", 3, "PttIdMap.ListNo", "16"), 0xF581,
          {0x01, 0xFF, 0x00}},
         {[](MdcSet &m) { m.PttIdMap[3] = {1, 20}; }, Problem("MDC", 4, "PttIdMap.PttId", "20"), 0xF583,
          {0xFF, 0x44}},
-        {[](MdcSet &m) { m.Grid1[2].Flag7 = 2; }, Problem("MDC", 3, "Grid1.Flag7", "2"), 0xF598, {0xFF, 0, 0}},
-        {[](MdcSet &m) { m.Grid1[2].Id = 10000; }, Problem("MDC", 3, "Grid1.Id", "10000"), 0xF598,
+        {[](MdcSet &m) { m.ParamRows[2].FlagA = 2; }, Problem("MDC", 3, "ParamRows.FlagA", "2"), 0xF598, {0xFF, 0, 0}},
+        {[](MdcSet &m) { m.ParamRows[2].Id = 10000; }, Problem("MDC", 3, "ParamRows.Id", "10000"), 0xF598,
          {0, 0xFF, 0xFF, 0}},
-        {[](MdcSet &m) { m.Grid1[3].Sel1 = 256; }, Problem("MDC", 4, "Grid1.Sel1", "256"), 0xF5A3, {0xFF, 0}},
-        {[](MdcSet &m) { m.Grid1[3].Sel5 = 227; }, Problem("MDC", 4, "Grid1.Sel5", "227"), 0xF5A7, {0xFF}},
-        {[](MdcSet &m) { m.Grid1[3].Sel5 = -30; }, Problem("MDC", 4, "Grid1.Sel5", "-30"), 0xF5A7, {0xFF}},
-        {[](MdcSet &m) { m.Grid2[3].Value1 = 65536; }, Problem("MDC", 4, "Grid2.Value1", "65536"), 0xF5C8,
+        {[](MdcSet &m) { m.ParamRows[3].Param1 = 256; }, Problem("MDC", 4, "ParamRows.Param1", "256"), 0xF5A3, {0xFF, 0}},
+        {[](MdcSet &m) { m.ParamRows[3].Param5 = 227; }, Problem("MDC", 4, "ParamRows.Param5", "227"), 0xF5A7, {0xFF}},
+        {[](MdcSet &m) { m.ParamRows[3].Param5 = -30; }, Problem("MDC", 4, "ParamRows.Param5", "-30"), 0xF5A7, {0xFF}},
+        {[](MdcSet &m) { m.PttIdRows[3].Value1 = 65536; }, Problem("MDC", 4, "PttIdRows.Value1", "65536"), 0xF5C8,
          {0xFF, 0xFF, 0, 0}},
-        {[](MdcSet &m) { m.Grid2[3].Flag5 = -1; }, Problem("MDC", 4, "Grid2.Flag5", "-1"), 0xF5CC,
+        {[](MdcSet &m) { m.PttIdRows[3].Switch5 = -1; }, Problem("MDC", 4, "PttIdRows.Switch5", "-1"), 0xF5CC,
          {0xFF, 0x0A}},
         {[](MdcSet &m) { m.Ids[5].Id = -1; }, Problem("MDC", 6, "Ids.Id", "-1"), 0xF640, {0xFF, 0xFF, 0}},
-        {[](MdcSet &m) { m.Ids[5].Tone = 300; }, Problem("MDC", 6, "Ids.Tone", "300"), 0xF640, {0, 0, 0xFF}},
-        {[](MdcSet &m) { m.Ids[8].InUse = 2; }, Problem("MDC", 9, "Ids.InUse", "2"), 0xF5D9, {0xFD}},
-        {[](MdcSet &m) { m.BiisOwnId = -1; }, Problem("MDC", 0, "BiisOwnId", "-1"), 0xFC80,
+        {[](MdcSet &m) { m.Ids[5].AlertTone = 300; }, Problem("MDC", 6, "Ids.AlertTone", "300"), 0xF640, {0, 0, 0xFF}},
+        {[](MdcSet &m) { m.Ids[8].Enabled = 2; }, Problem("MDC", 9, "Ids.Enabled", "2"), 0xF5D9, {0xFD}},
+        {[](MdcSet &m) { m.LocalId = -1; }, Problem("MDC", 0, "LocalId", "-1"), 0xFC80,
          {0xFF, 0xFF, 0x01, 0x2C}},
-        {[](MdcSet &m) { m.BiisSync = 70000; }, Problem("MDC", 0, "BiisSync", "70000"), 0xFC84, {0xFF, 0xFF, 31}},
-        {[](MdcSet &m) { m.BiisCarrierTime = 256; }, Problem("MDC", 0, "BiisCarrierTime", "256"), 0xFC86,
+        {[](MdcSet &m) { m.SyncHeader = 70000; }, Problem("MDC", 0, "SyncHeader", "70000"), 0xFC84, {0xFF, 0xFF, 31}},
+        {[](MdcSet &m) { m.CarrierTime = 256; }, Problem("MDC", 0, "CarrierTime", "256"), 0xFC86,
          {31, 0xFF, 1}},
     };
     for (const auto &c : cases) {
