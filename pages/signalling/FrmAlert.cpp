@@ -110,7 +110,10 @@ void FrmAlert::InitAlertGrid()
         g->setColAlignment(c, Qt::AlignCenter);
         g->setCellForeColor(0, c, kHeaderColor);
     }
+    // Rows as high as a list, so an open list covers its cell.
+    const int rowHeight = listOfColumn(ColMode)->sizeHint().height();
     for (int r = 1; r < kRows; ++r) {
+        g->setRowHeight(r, rowHeight);
         g->setTextMatrix(r, 0, QString::number(r));
         g->setCellForeColor(r, 0, kRowNumberColor);
     }

@@ -210,6 +210,8 @@ CellEditor *Frm_MDC::openEditor(int grid) const
 
 void Frm_MDC::InitMdcGrids()
 {
+    // Rows as high as a list, so an open list covers its cell.
+    const int rowHeight = qobject_cast<QComboBox *>(editorOf(GridParams, 2))->sizeHint().height();
     for (int g = GridParams; g <= GridMap; ++g) {
         FlexGrid *grid = MSHFlexGrid[static_cast<std::size_t>(g)];
         const GridLayout &l = Layout(g);
@@ -217,6 +219,7 @@ void Frm_MDC::InitMdcGrids()
         grid->setCols(l.cols);
         grid->setRowHeight(0, TwipsToPixels(l.headerHeightTwips, this));
         for (int r = 1; r < l.rows; ++r) {
+            grid->setRowHeight(r, rowHeight);
             grid->setTextMatrix(r, 0, QString::number(r));
             grid->setCellForeColor(r, 0, kRowNumberColor);
         }
