@@ -1,11 +1,11 @@
 #include "pages/signalling/FrmAlert.h"
 
-#include "core/lang/Captions.h"
 #include "core/lang/LangText.h"
 #include "core/model/Globals.h"
 #include "forms/CellEditor.h"
 #include "forms/ComboHelpers.h"
 #include "forms/FlexGrid.h"
+#include "forms/PageCaptions.h"
 #include "forms/Twips.h"
 #include "pages/signalling/AlertRules.h"
 
@@ -124,8 +124,7 @@ void FrmAlert::InitAlertGridHead()
     setWindowTitle(q(GetLangText(2600)));
     for (int c = 0; c < kCols; ++c)
         MSHFlexGrid1->setTextMatrix(0, c, q(HeaderText(c)));
-    CommandOK->setText(q(std::string(StrOK.cur())));
-    CommandCancel->setText(q(std::string(StrCancel.cur())));
+    SetOkCancelCaption(this);
 }
 
 void FrmAlert::FillAlertCombos()
