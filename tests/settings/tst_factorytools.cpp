@@ -237,6 +237,8 @@ private slots:
         TransferController::current()->setCommTimings(fastTimings());
         TransferController::current()->setTimings({5, 5});
         fx->messages.answers = {MsgResult::Ok};
+        if (IsDocModified()) // the set-up's document is discarded
+            fx->messages.answers = {MsgResult::No, MsgResult::Ok};
         QTest::keyClick(win.get(), Qt::Key_R, Qt::ControlModifier);
         QVERIFY(QTest::qWaitFor([&] { return fx->messages.texts().contains(QStringLiteral("Read Data Completed.")); },
                                 20000));
