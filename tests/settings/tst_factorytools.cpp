@@ -231,6 +231,7 @@ private slots:
         auto sim = std::make_unique<radiosim::RadioSim>();
         NewDocData();
         sim->setMemory(radioMemoryOfDocument(std::uint8_t(gAreaCode)));
+        CopyDocToFile(); // nothing to save before the read
         std::string error;
         QVERIFY2(sim->start(&error), error.c_str());
         gComPort = sim->slavePath();
