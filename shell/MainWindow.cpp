@@ -9,6 +9,7 @@
 #include "core/platform/VbNumber.h"
 #include "core/text/TextUtil.h"
 #include "forms/CommitPage.h"
+#include "forms/EditCommandPage.h"
 #include "forms/FileChooser.h"
 #include "forms/Messages.h"
 #include "forms/ShowChildForm.h"
@@ -785,8 +786,8 @@ void frmMain::channelEdit(char letter)
     QWidget *page = findPage(QString::fromLatin1(PageName::ChannelInfo));
     if (!page)
         page = openPage(QString::fromLatin1(PageName::ChannelInfo), false);
-    if (page)
-        QMetaObject::invokeMethod(page, "SetCHEdit", Q_ARG(QString, QString(QLatin1Char(letter))));
+    if (auto *commands = dynamic_cast<EditCommandPage *>(page))
+        commands->SetCHEdit(QString(QLatin1Char(letter)));
 }
 
 void frmMain::radioCommand(int which)

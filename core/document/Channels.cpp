@@ -1,10 +1,10 @@
 #include "core/document/Channels.h"
 
 #include "core/document/DocFile.h"
+#include "core/document/DocNotices.h"
 #include "core/freq/Freq.h"
 #include "core/lang/Captions.h"
 #include "core/platform/VbNumber.h"
-#include "core/ui/UiServices.h"
 
 #include <algorithm>
 #include <limits>
@@ -158,30 +158,22 @@ void SetCHField(FreDataRecord &r, int fieldId, const std::string &value)
 
 void UpdateCHData(int zone, int row, int fieldId, std::string &value, bool refreshGrid)
 {
-    if ((fieldId == 1 || fieldId == 2) && !value.empty())
+    if ((fieldId == FieldRxFre || fieldId == FieldTxFre) && !value.empty())
         value = AdjustFreData(value, fieldId, 1);
 
     int number = channelNumber(zone, row);
     int index = number ? FindCHIndex(number) : 0;
     if (index > 0) {
-        if ((fieldId == 1 || fieldId == 2) && value.empty()) {
+        if ((fieldId == FieldRxFre || fieldId == FieldTxFre) && value.empty())
             DeleteCHData(index);
-        } else {
-            std::string v = value;
-            if (fieldId == 22)
-                v = IntToStr(Ui().channelEditListIndex(12));
-            else if (fieldId == 200)
-                v = IntToStr(Ui().channelEditListIndex(14));
-            SetCHField(gFreData[index], fieldId, v);
-        }
-    } else if (number && fieldId == 1 && !value.empty()) {
+        else
+            SetCHField(gFreData[index], fieldId, value);
+    } else if (number && fieldId == FieldRxFre && !value.empty()) {
         NewChannel(zone, row, value);
     }
 
-    if (gCHPageOpen && refreshGrid)
-        Ui().reShowGrid(row);
-    if (gCHEditOpen)
-        Ui().setGridEditData();
+    // The channel page redraws the row, the edit dialog reloads.
+    AnnounceChannel(number, refreshGrid);
 }
 
 void UpdateCHData(int zone, int row, int fieldId, int value, bool refreshGrid)

@@ -30,8 +30,11 @@ enum ChField : int {
     FieldFiveTonePttId = 207, // and the other way round
 };
 
-// Applies one edited value to channel (zone - 1) * 64 + row and refreshes
-// the open pages. For ids 1 and 2 value becomes the checked frequency text.
+// Applies one edited value to channel (zone - 1) * 64 + row and announces
+// the channel (AnnounceChannel; redrawRow = refreshGrid), changed or not.
+// For ids 1 and 2 value becomes the checked frequency text. For
+// FieldScramble and FieldOptSignal the caller passes the position of the
+// channel edit dialog's scramble or optional-signalling list.
 void UpdateCHData(int zone, int row, int fieldId, std::string &value, bool refreshGrid);
 void UpdateCHData(int zone, int row, int fieldId, int value, bool refreshGrid);
 

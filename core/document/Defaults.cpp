@@ -1,5 +1,6 @@
 #include "core/document/Defaults.h"
 
+#include "core/document/DocNotices.h"
 #include "core/document/DocFile.h"
 #include "core/freq/Freq.h"
 #include "core/model/Globals.h"
@@ -278,4 +279,5 @@ void NewDocData()
     gFileNvdData = gNvdData;
     if (gTestMode)
         gTestDataDoc = gTestData;
+    AnnounceWholeDocument();
 }

@@ -1,5 +1,6 @@
 #include "core/document/DocFile.h"
 
+#include "core/document/DocNotices.h"
 #include "core/document/FileErrors.h"
 #include "core/freq/Freq.h"
 #include "core/lang/Captions.h"
@@ -280,6 +281,7 @@ void CopyFileToDoc()
     gDocHead = gFileDocHead;
     gFreData = gFileFreData;
     GetFileHeadInfo(gDocHead.Model);
+    AnnounceWholeDocument();
 }
 
 bool IsDocSame()

@@ -24,7 +24,7 @@ enum class SettingsKind {
 
 struct DocNotice {
     DocChange change = DocChange::Whole;
-    int record = 0;                         // Channel: record index 1..642
+    int record = 0;                         // Channel: record index 1..642 (0: none)
     SettingsKind settings = SettingsKind::None;
     bool redrawRow = true;                  // Channel: false when the grid drew the row itself
 };

@@ -1,5 +1,6 @@
 #include "core/image/CommFrame.h"
 
+#include "core/document/DocNotices.h"
 #include "core/freq/Freq.h"
 #include "core/image/ImageLayout.h"
 #include "core/image/ImageText.h"
@@ -92,6 +93,7 @@ void GetAllCommData()
     gAreaFlag = doc->areaFlag;
     gGpsOption = doc->gpsOption;
     applyArea();
+    AnnounceWholeDocument();
 }
 
 void GetCommDataByRadioInfo()

@@ -1,8 +1,10 @@
 #pragma once
 
-// What core asks of the windows: message boxes and page refreshes. The
-// shell installs its implementation; tests install a recording one. Without
-// one, messages are recorded and questions get their default answer.
+// What core asks of the windows: message boxes, the main title, the channel
+// page opened and the language applied. The shell installs its
+// implementation; tests install a recording one. Without one, messages are
+// recorded and questions get their default answer. Pages learn of document
+// changes through the notices of core/document/DocNotices.h.
 
 #include <string>
 #include <vector>
@@ -19,11 +21,6 @@ public:
     virtual MsgResult message(const std::string &text, MsgButtons buttons = MsgButtons::Ok,
                               MsgIcon icon = MsgIcon::None) = 0;
 
-    // Page hooks; each does nothing while its window does not exist.
-    virtual void showAllFredata() {}         // channel page redraw
-    virtual void reShowGrid(int /*row*/) {}  // channel page: redraw one row
-    virtual void setGridEditData() {}        // channel edit dialog reload
-    virtual int channelEditListIndex(int /*item*/) { return 0; } // Combo2(item).ListIndex
     virtual void setMainTitle(const std::string & /*title*/) {}
     virtual void openChannelPage() {}
     virtual void changeLanguage() {}

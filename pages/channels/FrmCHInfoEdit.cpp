@@ -118,6 +118,12 @@ FrmCHInfoEdit::FrmCHInfoEdit(QWidget *parent) : QWidget(parent)
         if (n.change != DocChange::Settings)
             SetGridEditData(true);
     });
+    // The grid's current channel changed.
+    if (gCHForm)
+        connect(gCHForm, &frmCommChInfo::gridChannelChanged, this, [this] {
+            if (gCHEditOpen)
+                SetGridEditData(true);
+        });
 }
 
 FrmCHInfoEdit::~FrmCHInfoEdit()
@@ -372,13 +378,6 @@ void FrmCHInfoEdit::SetEditCaptions()
 // ---- Showing a channel ----
 
 int FrmCHInfoEdit::row() const { return static_cast<int>(Val(s(Combo1->currentText()))); }
-
-int FrmCHInfoEdit::Combo2ListIndex(int item) const
-{
-    if (item < 0 || item >= kListCount || !Combo2[static_cast<std::size_t>(item)])
-        return 0;
-    return Combo2[static_cast<std::size_t>(item)]->currentIndex();
-}
 
 void FrmCHInfoEdit::SetGridEditData(bool fromGrid)
 {

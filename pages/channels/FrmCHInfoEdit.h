@@ -31,10 +31,9 @@ public:
     bool commitPending() override;
 
     // Shows a channel: the grid's row gEditRow (fromGrid), else the row
-    // chosen in Combo1(0), which becomes gEditRow.
-    Q_INVOKABLE void SetGridEditData(bool fromGrid = true);
-    // ListIndex of Combo2(item), for the field writer (scrambler, signalling).
-    Q_INVOKABLE int Combo2ListIndex(int item) const;
+    // chosen in Combo1(0), which becomes gEditRow. Runs on every channel
+    // or document notice and when the grid's current channel changes.
+    void SetGridEditData(bool fromGrid = true);
     // Fills the decode and encode tone lists.
     void CREATENOCTC();
 

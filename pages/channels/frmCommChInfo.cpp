@@ -6,7 +6,6 @@
 #include "core/model/Globals.h"
 #include "core/platform/VbNumber.h"
 #include "core/text/TextUtil.h"
-#include "core/ui/UiServices.h"
 #include "forms/CellEditor.h"
 #include "forms/ComboHelpers.h"
 #include "forms/FlexGrid.h"
@@ -98,6 +97,7 @@ frmCommChInfo::frmCommChInfo(QWidget *parent) : QWidget(parent)
         Label2->move(Combo9->x() - Label2->width() - TwipsToPixels(100, this), Label2->y());
         mFirstActivate = true;
         gCHPageOpen = 1;
+        notices_ = SubscribeDocNotices([this](const DocNotice &n) { onNotice(n); });
         MSFlexGrid1->setCurrent(1, 1);
         mClickArmed = true;
     });
@@ -110,12 +110,14 @@ frmCommChInfo::~frmCommChInfo()
 {
     if (!unloaded_) {
         gCHPageOpen = 0;
+        notices_.reset();
         commitPending();
     }
     for (CellEditor *e : editors_)
         if (e)
             e->setStore(nullptr);
     gCHPageOpen = 0;
+    notices_.reset();
     if (gCHForm == this)
         gCHForm = nullptr;
 }
@@ -351,6 +353,19 @@ void frmCommChInfo::ShowAllFredata()
     });
 }
 
+void frmCommChInfo::onNotice(const DocNotice &notice)
+{
+    switch (notice.change) {
+    case DocChange::Channel:
+        if (notice.redrawRow)
+            if (int row = RowOfChannel(gCurZone, notice.record))
+                reShowGrid(row);
+        break;
+    case DocChange::Zones: ShowAllFredata(); break;
+    default: break; // New, Open and reads close the page and open it anew
+    }
+}
+
 void frmCommChInfo::SetGridData()
 {
     trapped("frmCommChInfo_SetGridData", [&] {
@@ -498,8 +513,7 @@ void frmCommChInfo::EnterGridEdit()
     const int col = g->Col(), row = g->Row();
     gEditCol = col;
     gEditRow = row;
-    if (gCHEditOpen)
-        Ui().setGridEditData();
+    emit gridChannelChanged();
     const Editor kind = EditorFor(col, row, gAreaCode, Combo9->currentIndex());
     if (kind == Editor::More) {
         mClickArmed = false;
@@ -593,8 +607,7 @@ void frmCommChInfo::MSFlexGrid1_EnterCell()
     gEditRow = gCurRow;
     gCurZoneIndex = Combo9->currentIndex();
     setPageCaption();
-    if (gCHEditOpen)
-        Ui().setGridEditData();
+    emit gridChannelChanged();
 }
 
 void frmCommChInfo::listClick(CellEditor *editor)
@@ -717,8 +730,7 @@ void frmCommChInfo::SetCHEdit(const QString &command)
         PasteChannelFromBuf(gCurZone, channel);
     }
     reShowGrid(row);
-    if (gCHEditOpen)
-        Ui().setGridEditData();
+    AnnounceChannel(channel, false);
 }
 
 // ---- Life ----
@@ -729,6 +741,7 @@ void frmCommChInfo::closeEvent(QCloseEvent *event)
         trapped("frmCommChInfo_Form_Unload", [&] {
             commitPending();
             gCHPageOpen = 0;
+            notices_.reset();
         });
         unloaded_ = true;
     }

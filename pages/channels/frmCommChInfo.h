@@ -3,7 +3,9 @@
 // The channel list page: one zone's 64 channels, or the two VFOs, in the
 // grid MSFlexGrid1, edited one cell at a time through floating editors.
 
+#include "core/document/DocNotices.h"
 #include "forms/CommitPage.h"
+#include "forms/EditCommandPage.h"
 
 #include <QWidget>
 
@@ -18,7 +20,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class frmCommChInfo : public QWidget, public CommitPage {
+class frmCommChInfo : public QWidget, public CommitPage, public EditCommandPage {
     Q_OBJECT
 public:
     explicit frmCommChInfo(QWidget *parent = nullptr);
@@ -26,11 +28,11 @@ public:
 
     bool commitPending() override;
 
-    // Display (whole page, one row).
-    Q_INVOKABLE void ShowAllFredata();
+    // Display (whole page, one row). While open the page follows the
+    // document's notices: a channel redraws its row, the zones the page.
+    void ShowAllFredata();
     Q_INVOKABLE void SetGridData();
-    Q_INVOKABLE void reShowGrid(int row);
-    Q_INVOKABLE void ReShowGrid(int row) { reShowGrid(row); }
+    void reShowGrid(int row);
     Q_INVOKABLE void ReShowChInfoByLanguage();
     Q_INVOKABLE void CREATENOCTC();
 
@@ -40,7 +42,7 @@ public:
     Q_INVOKABLE void GridNextLine();
     Q_INVOKABLE void GridNextCol(int column);
     // "C" copy, "X" cut, "D" delete, "V" paste.
-    Q_INVOKABLE void SetCHEdit(const QString &command);
+    void SetCHEdit(const QString &command) override;
 
     // Controls under their form names, for the shell and tests.
     FlexGrid *MSFlexGrid1 = nullptr;
@@ -69,10 +71,16 @@ public:
     // The editor open on a cell, or nullptr.
     CellEditor *openEditor() const;
 
+signals:
+    // The grid's current channel (gEditRow) changed: the channel edit
+    // dialog reloads (channel changes reach it as notices).
+    void gridChannelChanged();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void onNotice(const DocNotice &notice);
     void buildControls();
     void InitShowGrid();
     void ChangShowByLanguage();
@@ -102,6 +110,7 @@ private:
     bool unloaded_ = false;
     int mPrevEditRow = 0;
     int mPrevEditCol = 0;
+    NoticeSubscription notices_; // while gCHPageOpen
 };
 
 // The page's global instance while it exists.

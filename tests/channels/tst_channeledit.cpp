@@ -25,25 +25,6 @@
 
 namespace {
 
-// Core's page hooks reach the windows under test.
-class PagesUi : public RecordingUi {
-public:
-    void reShowGrid(int row) override
-    {
-        if (gCHForm)
-            gCHForm->reShowGrid(row);
-    }
-    void setGridEditData() override
-    {
-        if (gCHEditForm)
-            gCHEditForm->SetGridEditData(true);
-    }
-    int channelEditListIndex(int item) override
-    {
-        return gCHEditForm ? gCHEditForm->Combo2ListIndex(item) : 0;
-    }
-};
-
 void resetDocument(int areaCode)
 {
     gDocHead = DocHeadRecord{};
@@ -129,7 +110,7 @@ class TestChannelEdit : public QObject {
     Q_OBJECT
 
 private:
-    PagesUi ui_;
+    RecordingUi ui_;
     TestMessages messages_;
     std::unique_ptr<FrmCHInfoEdit> dlg_;
 

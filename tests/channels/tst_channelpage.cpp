@@ -5,6 +5,7 @@
 
 #include "core/freq/Freq.h"
 #include "core/lang/LangText.h"
+#include "core/document/DocNotices.h"
 #include "core/model/Globals.h"
 #include "core/platform/AppPaths.h"
 #include "core/text/CodePage.h"
@@ -23,23 +24,6 @@
 #include <QtTest>
 
 namespace {
-
-// Core's page hooks reach the page under test.
-class PageUi : public RecordingUi {
-public:
-    void reShowGrid(int row) override
-    {
-        if (gCHForm)
-            gCHForm->reShowGrid(row);
-    }
-    void showAllFredata() override
-    {
-        if (gCHForm)
-            gCHForm->ShowAllFredata();
-    }
-    void setGridEditData() override { ++gridEditCalls; }
-    int gridEditCalls = 0;
-};
 
 void resetDocument(int areaCode)
 {
@@ -83,7 +67,7 @@ class TestChannelPage : public QObject {
     Q_OBJECT
 
 private:
-    PageUi ui_;
+    RecordingUi ui_;
     TestMessages messages_;
     frmCommChInfo *page_ = nullptr;
     int opened_ = 0;
@@ -752,6 +736,77 @@ private slots:
         putChannel(4, "146.00000", "146.00000", "back");
         page_->SetGridData();
         QCOMPARE(cell(4, 3), QStringLiteral("back"));
+    }
+
+    void followsDocumentNotices()
+    {
+        putChannel(3, "145.00000", "145.00000", "three");
+        putChannel(67, "146.00000", "146.00000", "zone two");
+        openPage();
+        gFreData[3].Name = "renamed";
+        AnnounceChannel(3, false); // the grid drew it itself
+        QCOMPARE(cell(3, 3), QStringLiteral("three"));
+        AnnounceChannel(67); // another zone's channel: row 3 stays
+        QCOMPARE(cell(3, 3), QStringLiteral("three"));
+        AnnounceChannel(3);
+        QCOMPARE(cell(3, 3), QStringLiteral("renamed"));
+
+        // Zones: every channel of the shown zone is written (a batch apply).
+        putChannel(10, "147.00000", "147.00000", "batch");
+        AnnounceZones();
+        QCOMPARE(cell(10, 3), QStringLiteral("batch"));
+
+        // A closed page no longer follows.
+        QTest::mouseClick(page_->CommandClose, Qt::LeftButton);
+        gFreData[3].Name = "after close";
+        AnnounceChannel(3);
+        AnnounceZones();
+        QCOMPARE(cell(3, 3), QStringLiteral("renamed"));
+    }
+
+    void editDialogReloadsOnGridChannelAndChanges()
+    {
+        // A stand-in for the channel edit dialog: it reloads when the grid's
+        // channel changes and on every channel notice.
+        putChannel(1, "145.00000", "145.00000", "one");
+        openPage();
+        int reloads = 0;
+        std::vector<int> records;
+        connect(page_, &frmCommChInfo::gridChannelChanged, page_, [&] { ++reloads; });
+        NoticeSubscription dialog = SubscribeDocNotices([&](const DocNotice &n) {
+            if (n.change == DocChange::Channel) {
+                ++reloads;
+                records.push_back(n.record);
+            }
+        });
+        clickCell(2, 1);
+        QVERIFY(reloads > 0);
+        QCOMPARE(gEditRow, 2);
+        int before = reloads;
+        clickCell(1, 1);
+        QVERIFY(reloads > before);
+        before = reloads;
+        page_->SetCHEdit(QStringLiteral("C")); // copy changes nothing
+        QCOMPARE(reloads, before);
+        page_->SetCHEdit(QStringLiteral("X"));
+        QCOMPARE(reloads, before + 1);
+        QCOMPARE(cell(1, 1), QString());
+        // A typed name: core stores it and announces the channel.
+        putChannel(1, "145.00000", "145.00000", "one");
+        AnnounceZones();
+        QCOMPARE(cell(1, 3), QStringLiteral("one"));
+        before = reloads;
+        records.clear();
+        doubleClick(1, 3);
+        page_->Text2->selectAll();
+        QTest::keyClicks(page_->Text2, "typed");
+        QTest::keyClick(page_->Text2, Qt::Key_Tab);
+        QCOMPARE(gFreData[1].Name.trimmed(), std::string("typed"));
+        QCOMPARE(cell(1, 3), QStringLiteral("typed"));
+        QVERIFY(reloads > before);
+        QVERIFY(!records.empty());
+        for (int r : records)
+            QCOMPARE(r, 1);
     }
 
     void screenshot()

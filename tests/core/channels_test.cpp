@@ -22,7 +22,7 @@ protected:
         std::string v = "145.5";
         UpdateCHData(2, 3, 1, v, true);
         ui.messages.clear();
-        ui.rows.clear();
+        pages.rows.clear();
     }
     static int countOf(int zone) { return gDocHead.Zone[zone - 1].Count; }
     static int usedOf(int zone) { return gDocHead.Zone[zone - 1].Used; }
@@ -108,8 +108,6 @@ TEST_F(ChannelTest, NonNumericFrequencyWarnsAndTakesTheLowerLimit)
 
 TEST_F(ChannelTest, EveryFieldId)
 {
-    ui.scrambleIndex = 12;
-    ui.optSignalIndex = 4;
     gFreData[67].FiveTonePttId = 3;
     const FieldCase cases[] = {
         {2, "144.2", [](auto &r) { return r.TxFre.text() == "144.20000"; }, "TX"},
@@ -140,7 +138,7 @@ TEST_F(ChannelTest, EveryFieldId)
         {19, "7", [](auto &r) { return r.Emergency == 7; }, "Emergency"},
         {20, "2", [](auto &r) { return r.BusyLock == 2; }, "BusyLock"},
         {21, "10", [](auto &r) { return r.VfoStep == 10; }, "VfoStep"},
-        {22, "1", [](auto &r) { return r.Scramble == 12; }, "scramble from the dialog list"},
+        {22, "12", [](auto &r) { return r.Scramble == 12; }, "scramble: the dialog list position"},
         {23, "0", [](auto &r) { return r.Compander == 0; }, "compander (23)"},
         {24, "1", [](auto &r) { return r.TxDisable == 1; }, "TX disable"},
         {25, "2", [](auto &r) { return r.DtmfPttId == 2 && r.FiveTonePttId == 3; }, "DTMF PTT-ID plain"},
@@ -153,7 +151,7 @@ TEST_F(ChannelTest, EveryFieldId)
         {27, "1300.5", [](auto &r) { return r.ScrambleFreq == 1300; }, "1300.5"},
         {27, "1301.5", [](auto &r) { return r.ScrambleFreq == 1302; }, "1301.5"},
         {27, "letters", [](auto &r) { return r.ScrambleFreq == 1302; }, "letters: unchanged"},
-        {200, "0", [](auto &r) { return r.OptSignal == 4; }, "opt signal from the dialog list"},
+        {200, "4", [](auto &r) { return r.OptSignal == 4; }, "opt signal: the dialog list position"},
         {201, "1", [](auto &r) { return r.SigCode[0] == 1; }, "SigCode 0"},
         {202, "2", [](auto &r) { return r.SigCode[1] == 2; }, "SigCode 1"},
         {203, "3", [](auto &r) { return r.SigCode[2] == 3; }, "SigCode 2"},
@@ -166,10 +164,10 @@ TEST_F(ChannelTest, EveryFieldId)
     };
     for (const FieldCase &c : cases) {
         std::string v = c.value;
-        const int before = static_cast<int>(ui.rows.size());
+        const int before = static_cast<int>(pages.rows.size());
         UpdateCHData(2, 3, c.id, v, true);
         EXPECT_TRUE(c.check(gFreData[67])) << c.id << ": " << c.what;
-        EXPECT_EQ(static_cast<int>(ui.rows.size()), before) << "page not open: no redraw";
+        EXPECT_EQ(static_cast<int>(pages.rows.size()), before) << "page not open: no redraw";
     }
     EXPECT_EQ(gDocHead.ChCount, 1);
 }
@@ -229,10 +227,26 @@ TEST_F(ChannelTest, PagesAreRefreshedWhenOpen)
     gCHPageOpen = 1;
     gCHEditOpen = 1;
     std::string v = "Name";
+    pages.notices.clear();
     UpdateCHData(2, 3, 3, v, true);
     UpdateCHData(2, 3, 3, v, false);
-    EXPECT_EQ(ui.rows, std::vector<int>{3});
-    EXPECT_EQ(ui.editReloads, 2);
+    EXPECT_EQ(pages.rows, std::vector<int>{3});
+    EXPECT_EQ(pages.editReloads, 2);
+    ASSERT_EQ(pages.notices.size(), 2u);
+    for (const DocNotice &n : pages.notices) {
+        EXPECT_EQ(n.change, DocChange::Channel);
+        EXPECT_EQ(n.record, 67);
+    }
+    EXPECT_TRUE(pages.notices[0].redrawRow);
+    EXPECT_FALSE(pages.notices[1].redrawRow);
+    // An empty channel is announced as well.
+    UpdateCHData(2, 9, 3, v, true);
+    EXPECT_EQ(pages.notices.back().record, 73);
+    EXPECT_EQ(pages.editReloads, 3);
+    // The VFO page's rows.
+    UpdateCHData(kVfoZone, 2, 3, v, true);
+    EXPECT_EQ(pages.notices.back().record, kVfoB);
+    EXPECT_EQ(pages.rows, (std::vector<int>{3, 9, 2}));
     gCHPageOpen = 0;
     gCHEditOpen = 0;
 }

@@ -106,8 +106,11 @@ TEST_F(DefaultsTest, WithoutTemplatesTheDocumentHoldsTheDefaults)
     gIsNewDoc = 0;
     gCommMode = gReadStep = gWriteStep = 3;
 
+    pages.notices.clear();
     NewDocData();
     EXPECT_TRUE(ui.messages.empty());
+    ASSERT_EQ(pages.notices.size(), 1u);
+    EXPECT_EQ(pages.notices[0].change, DocChange::Whole);
     EXPECT_EQ(gIsNewDoc, 1);
     EXPECT_EQ(gDocFileName, "new.dat");
     EXPECT_EQ(gCommMode + gReadStep + gWriteStep, 0);

@@ -4,6 +4,7 @@
 // a recording UI, English, HAM 1 and a clean document.
 
 #include "core/document/DocFile.h"
+#include "core/document/DocNotices.h"
 #include "core/freq/Freq.h"
 #include "core/model/DatLayout.h"
 #include "core/model/Globals.h"
@@ -23,21 +24,42 @@ namespace docfix {
 
 namespace fs = std::filesystem;
 
-// Pages hooks that count their calls.
+// The main window's part, counted.
 class CountingUi : public RecordingUi {
 public:
-    void showAllFredata() override { ++showAll; }
-    void reShowGrid(int row) override { rows.push_back(row); }
-    void setGridEditData() override { ++editReloads; }
-    int channelEditListIndex(int item) override { return item == 12 ? scrambleIndex : optSignalIndex; }
     void setMainTitle(const std::string &t) override { title = t; }
     void openChannelPage() override { ++pageOpens; }
     void changeLanguage() override { ++languageChanges; }
 
-    int showAll = 0, editReloads = 0, pageOpens = 0, languageChanges = 0;
-    int scrambleIndex = 0, optSignalIndex = 0;
-    std::vector<int> rows;
+    int pageOpens = 0, languageChanges = 0;
     std::string title;
+};
+
+// The channel page and the channel edit dialog as they follow the notices:
+// the page redraws the row of a channel while it is open, the dialog
+// reloads while it is open.
+class PageLog {
+public:
+    PageLog()
+        : sub_(SubscribeDocNotices([this](const DocNotice &n) {
+              notices.push_back(n);
+              if (n.change != DocChange::Channel)
+                  return;
+              if (gCHPageOpen && n.redrawRow && n.record >= 1 && n.record <= kRecordCount)
+                  rows.push_back(n.record > kChannelCount ? n.record - kChannelCount
+                                                          : (n.record - 1) % kZoneSize + 1);
+              if (gCHEditOpen)
+                  ++editReloads;
+          }))
+    {
+    }
+
+    std::vector<DocNotice> notices;
+    std::vector<int> rows;
+    int editReloads = 0;
+
+private:
+    NoticeSubscription sub_;
 };
 
 class DocTest : public ::testing::Test {
@@ -126,6 +148,7 @@ protected:
     }
 
     CountingUi ui;
+    PageLog pages;
     fs::path dir;
 };
 

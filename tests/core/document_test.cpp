@@ -88,8 +88,11 @@ TEST_F(DocTest, SaveThenOpenGivesTheSameDocument)
     gNvdData = NvdRecord{};
     CopyToFile();
     gIsNewDoc = 1;
+    pages.notices.clear();
     ASSERT_TRUE(OpenDocFile());
     EXPECT_TRUE(ui.messages.empty());
+    ASSERT_EQ(pages.notices.size(), 1u); // the open pages reload
+    EXPECT_EQ(pages.notices[0].change, DocChange::Whole);
 
     DocHeadRecord expected = head;
     expected.Model = gDocHead.Model;

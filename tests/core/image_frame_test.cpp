@@ -1,4 +1,5 @@
 #include "core/platform/VbNumber.h"
+#include "core/document/DocNotices.h"
 #include "core/freq/Freq.h"
 #include "core/image/CommFrame.h"
 #include "core/image/ImageLayout.h"
@@ -144,7 +145,12 @@ TEST_F(ImageFrame, ReadCommitsTheWholeDocumentAndTheAreaState)
     gDocHead = DocHeadRecord{};
     gDocHead.ChCount = 99;
     gFreData = ChannelTable{};
+    int whole = 0;
+    NoticeSubscription pages = SubscribeDocNotices([&whole](const DocNotice &n) {
+        whole += n.change == DocChange::Whole;
+    });
     GetAllCommData();
+    EXPECT_EQ(whole, 1); // the open pages reload
 
     EXPECT_EQ(gDocHead.ChCount, 0);
     EXPECT_EQ(gAreaCode, 5);

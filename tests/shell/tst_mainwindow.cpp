@@ -5,6 +5,7 @@
 
 #include "core/freq/Freq.h"
 #include "core/lang/Captions.h"
+#include "forms/EditCommandPage.h"
 #include "forms/Twips.h"
 #include "shell/EditIcons.h"
 #include "shell/MainWindow.h"
@@ -24,11 +25,11 @@
 #include <QTreeWidget>
 
 // A channel page that records the clipboard letters it is given.
-class ClipboardChannelPage : public QWidget {
+class ClipboardChannelPage : public QWidget, public EditCommandPage {
     Q_OBJECT
 public:
     using QWidget::QWidget;
-    Q_INVOKABLE void SetCHEdit(const QString &letter) { letters += letter; }
+    void SetCHEdit(const QString &letter) override { letters += letter; }
     static inline QString letters;
 };
 
