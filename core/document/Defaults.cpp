@@ -44,11 +44,11 @@ void InitKeyAssignm()
 
 void InitScanInfo(ScanInfo &scan)
 {
-    scan.Values[2] = 2;
-    scan.Values[3] = 3;
-    scan.Values[4] = 3;
-    scan.Values[5] = 0;
-    scan.Values[6] = 1;
+    scan.LookBackTime = 2;
+    scan.DropoutDelay = 3;
+    scan.TxDwellTime = 3;
+    scan.PriorityScan = 0;
+    scan.ReturnChannelType = 1;
 }
 
 void InitFleetSyncList(FleetSyncList &list)

@@ -86,7 +86,7 @@ void SetCommDataByOpt(CommImage &image, OptionRec &option, const VbArray<FMChann
                     {o.Language, 2, 1, "Language"},
                     {o.PowerOnDisplay, 0, 2, "PowerOnDisplay"}});
     w.bits(0xC9A5, {{o.TailElimination, 5, 3, "TailElimination"},
-                    {o.NoaaOn, 4, 1, "NoaaOn"},
+                    {o.NoaaChannelSet, 4, 1, "NoaaChannelSet"},
                     {o.DisplayDirection, 3, 1, "DisplayDirection"},
                     {o.FmOn, 2, 1, "FmOn"}});
 
@@ -171,10 +171,10 @@ void GetCommDataByOpt(const CommImage &image, OptionRec &option, VbArray<FMChann
     o.Language = bits(0xC9A4, 2, 1);
     o.PowerOnDisplay = bits(0xC9A4, 0, 2);
     o.TailElimination = bits(0xC9A5, 5, 3);
-    o.NoaaOn = bits(0xC9A5, 4, 1);
+    o.NoaaChannelSet = bits(0xC9A5, 4, 1);
     o.DisplayDirection = bits(0xC9A5, 3, 1);
     o.FmOn = bits(0xC9A5, 2, 1);
-    o.NoaaChannel = o.NoaaOn == 1 ? static_cast<Integer>(at(0xC99E) + 1) : Integer{0};
+    o.NoaaChannel = o.NoaaChannelSet == 1 ? static_cast<Integer>(at(0xC99E) + 1) : Integer{0};
 
     for (int i = 0; i < 6; ++i)
         option.Keys[kKeyOrder[i]] = at(kKeyBase + static_cast<std::size_t>(i));
@@ -202,19 +202,18 @@ void SetCommDataByScan(CommImage &image, const ScanInfo &scan, const ChannelTabl
     PutFreqUnits(image, kScanLimitsAddress, w.freqUnits(scan.MaxFreq.trimmedBytes(), "MaxFreq"));
     PutFreqUnits(image, kScanLimitsAddress + 4, w.freqUnits(scan.MinFreq.trimmedBytes(), "MinFreq"));
 
-    const auto &v = scan.Values;
     std::size_t s = kScanSettingsAddress;
-    w.byte(s + 0, v[1], "ScanMode");
-    w.byte(s + 1, v[2], "LookBackTime", 5);
-    w.byte(s + 2, v[3], "DropoutDelay", 1);
-    w.byte(s + 3, v[4], "TxDwellTime", 1);
-    w.byte(s + 5, v[5], "PriorityScan");
-    w.byte(s + 4, v[6], "ReturnChannelType");
-    PutWord16(image, s + 6, static_cast<std::uint16_t>(v[7]));
-    w.byte(s + 8, v[8], "ScanRange");
-    w.byte(s + 9, v[9], "StartChannel");
-    w.byte(s + 10, v[10], "EndChannel");
-    w.byte(s + 11, v[11], "DcsScanType");
+    w.byte(s + 0, scan.ScanMode, "ScanMode");
+    w.byte(s + 1, scan.LookBackTime, "LookBackTime", 5);
+    w.byte(s + 2, scan.DropoutDelay, "DropoutDelay", 1);
+    w.byte(s + 3, scan.TxDwellTime, "TxDwellTime", 1);
+    w.byte(s + 5, scan.PriorityScan, "PriorityScan");
+    w.byte(s + 4, scan.ReturnChannelType, "ReturnChannelType");
+    PutWord16(image, s + 6, static_cast<std::uint16_t>(scan.PriorityChannel));
+    w.byte(s + 8, scan.ScanRange, "ScanRange");
+    w.byte(s + 9, scan.StartChannel, "StartChannel");
+    w.byte(s + 10, scan.EndChannel, "EndChannel");
+    w.byte(s + 11, scan.DcsScanType, "DcsScanType");
 
     FieldWriter scanAdd(image, problems, "Channel");
     for (int i = 1; i <= kRecordCount; ++i) {
@@ -233,18 +232,17 @@ void GetCommDataByScan(const CommImage &image, ScanInfo &scan)
     limit(scan.MaxFreq, kScanLimitsAddress);
     limit(scan.MinFreq, kScanLimitsAddress + 4);
 
-    auto &v = scan.Values;
     std::size_t s = kScanSettingsAddress;
-    v[1] = image[s + 0];
-    v[2] = static_cast<Integer>(image[s + 1] - 5);
-    v[3] = static_cast<Integer>(image[s + 2] - 1);
-    v[4] = static_cast<Integer>(image[s + 3] - 1);
-    v[6] = image[s + 4];
-    v[5] = image[s + 5];
+    scan.ScanMode = image[s + 0];
+    scan.LookBackTime = static_cast<Integer>(image[s + 1] - 5);
+    scan.DropoutDelay = static_cast<Integer>(image[s + 2] - 1);
+    scan.TxDwellTime = static_cast<Integer>(image[s + 3] - 1);
+    scan.ReturnChannelType = image[s + 4];
+    scan.PriorityScan = image[s + 5];
     int priority = GetWord16(image, s + 6);
-    v[7] = static_cast<Integer>(priority < 65 ? priority : 0);
-    v[8] = image[s + 8];
-    v[9] = image[s + 9];
-    v[10] = image[s + 10];
-    v[11] = image[s + 11];
+    scan.PriorityChannel = static_cast<Integer>(priority < 65 ? priority : 0);
+    scan.ScanRange = image[s + 8];
+    scan.StartChannel = image[s + 9];
+    scan.EndChannel = image[s + 10];
+    scan.DcsScanType = image[s + 11];
 }

@@ -76,7 +76,12 @@ template <class Io> void layout(Io &io, OptFeatures &r)
     io(r.PowerOnPassword); io(r.ProgramPassword); io(r.PowerOnText);
 }
 
-template <class Io> void layout(Io &io, ScanInfo &r) { io(r.MaxFreq); io(r.MinFreq); io(r.Values); }
+template <class Io> void layout(Io &io, ScanInfo &r)
+{
+    io(r.MaxFreq); io(r.MinFreq); io(r.ScanMode); io(r.LookBackTime); io(r.DropoutDelay); io(r.TxDwellTime);
+    io(r.PriorityScan); io(r.ReturnChannelType); io(r.PriorityChannel); io(r.ScanRange); io(r.StartChannel);
+    io(r.EndChannel); io(r.DcsScanType);
+}
 
 template <class Io> void layout(Io &io, FleetSyncList &r)
 {

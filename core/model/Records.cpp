@@ -19,7 +19,7 @@ constexpr std::array<OptMember, OptFeatures::IntegerCount> kOptIntegers = {
     &OptFeatures::WeatherAlertOn, &OptFeatures::ManDown, &OptFeatures::VoicePrompt,
     &OptFeatures::BusyLockout, &OptFeatures::KeyLock, &OptFeatures::AutoKeyLock,
     &OptFeatures::Beep, &OptFeatures::EndTone, &OptFeatures::Language,
-    &OptFeatures::PowerOnDisplay, &OptFeatures::TailElimination, &OptFeatures::NoaaOn,
+    &OptFeatures::PowerOnDisplay, &OptFeatures::TailElimination, &OptFeatures::NoaaChannelSet,
     &OptFeatures::NoaaChannel, &OptFeatures::DisplayDirection, &OptFeatures::FmOn,
 };
 } // namespace

@@ -208,7 +208,7 @@ struct OptFeatures {
     Integer GpsTimeZone = 0;
     Integer RemoteControl = 0;
     Integer Tone1750 = 0;
-    Integer WeatherAlertOn = 0;
+    Integer WeatherAlertOn = 0; // weather-alert switch (the NOAA switch list too)
     Integer ManDown = 0;
     Integer VoicePrompt = 0;
     Integer BusyLockout = 0;
@@ -219,7 +219,7 @@ struct OptFeatures {
     Integer Language = 0;
     Integer PowerOnDisplay = 0;
     Integer TailElimination = 0;
-    Integer NoaaOn = 0;
+    Integer NoaaChannelSet = 0; // 1 while a NOAA channel is chosen
     Integer NoaaChannel = 0;
     Integer DisplayDirection = 0;
     Integer FmOn = 0;
@@ -235,10 +235,21 @@ struct OptFeatures {
     bool operator==(const OptFeatures &) const = default;
 };
 
+// The scan settings; each Integer is a list position of the scan page.
 struct ScanInfo {
     FixedText<8> MaxFreq;      // MHz
     FixedText<8> MinFreq;
-    VbArray<Integer, 1, 11> Values; // the eleven scan Integers
+    Integer ScanMode = 0;
+    Integer LookBackTime = 0;  // tenths of a second - 5
+    Integer DropoutDelay = 0;  // tenths of a second - 1
+    Integer TxDwellTime = 0;   // tenths of a second - 1
+    Integer PriorityScan = 0;
+    Integer ReturnChannelType = 0;
+    Integer PriorityChannel = 0; // channel number - 1
+    Integer ScanRange = 0;     // 0 all, 1 memory
+    Integer StartChannel = 0;  // channel number - 1
+    Integer EndChannel = 0;
+    Integer DcsScanType = 0;
     bool operator==(const ScanInfo &) const = default;
 };
 

@@ -35,6 +35,6 @@ inline void FillSampleDocument(DocHeadRecord &head, ChannelTable &channels, int 
     head.Option.Keys[0] = 3;
     head.Option.Scan.MaxFreq = "480";
     head.Option.Scan.MinFreq = "400";
-    head.Option.Scan.Values[2] = 3;
+    head.Option.Scan.LookBackTime = 3;
     head.FM[0] = {0, 1, 101.7};
 }

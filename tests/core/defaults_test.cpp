@@ -38,9 +38,11 @@ void expectHeaderDefaults(const DocHeadRecord &h)
     EXPECT_EQ(o.Keys[1], 1);
     EXPECT_EQ(o.Keys[3], 255);
     EXPECT_EQ(o.Keys[4], 255);
-    const Integer scan[] = {2, 3, 3, 0, 1};
-    for (int i = 2; i <= 6; ++i)
-        EXPECT_EQ(o.Scan.Values[i], scan[i - 2]) << i;
+    EXPECT_EQ(o.Scan.LookBackTime, 2);
+    EXPECT_EQ(o.Scan.DropoutDelay, 3);
+    EXPECT_EQ(o.Scan.TxDwellTime, 3);
+    EXPECT_EQ(o.Scan.PriorityScan, 0);
+    EXPECT_EQ(o.Scan.ReturnChannelType, 1);
     const Integer fleet[] = {1, 0, 10, 0, 0, 1};
     for (int i = 1; i <= 6; ++i)
         EXPECT_EQ(o.FleetList.Int1to6[i], fleet[i - 1]) << i;

@@ -171,7 +171,7 @@ TEST_F(ImageFrame, ReadCommitsTheWholeDocumentAndTheAreaState)
     EXPECT_EQ(gDocHead.Zone[9].Name.trimmed(), "Zone 10");
     EXPECT_EQ(gDocHead.Option.Opt.PowerOnText.trimmed(), "WELCOME");
     EXPECT_EQ(gDocHead.Option.Keys, head->Option.Keys);
-    EXPECT_EQ(gDocHead.Option.Scan.Values, head->Option.Scan.Values);
+    EXPECT_EQ(gDocHead.Option.Scan.LookBackTime, head->Option.Scan.LookBackTime);
     EXPECT_EQ(gDocHead.Option.Scan.MaxFreq.trimmed(), "480");
     EXPECT_EQ(gDocHead.FM[0].Freq, 101.7);
 }
@@ -234,7 +234,7 @@ TEST_F(ImageFrame, ValidateForWriteNamesEachProblemAndTouchesNothing)
     gDocHead.Option.Keys[2] = -1;
     gDocHead.FM[3] = {3, 1, 700.0};
     gDocHead.Option.Scan.MinFreq = "abc";
-    gDocHead.Option.Scan.Values[2] = 251;
+    gDocHead.Option.Scan.LookBackTime = 251;
     gDocHead.Band.AreaCode = 200;
     gDocHead.Band.Edge(2, 2) = "1440000G";
     gDocHead.Zone[4].Name.setBytes("Zone  \0x", '\0');

@@ -51,7 +51,7 @@ OptionRec sampleOptions()
     f.Language = 1;
     f.PowerOnDisplay = 2;
     f.TailElimination = 5;
-    f.NoaaOn = 1;
+    f.NoaaChannelSet = 1;
     f.NoaaChannel = 5;
     f.DisplayDirection = 1;
     f.FmOn = 1;
@@ -102,7 +102,7 @@ TEST(ImageOption, GpsSwitchNeedsTheGpsOptionAndNoaaZero)
 {
     auto img = erasedImage();
     OptionRec o = sampleOptions();
-    o.Opt.NoaaOn = 0;
+    o.Opt.NoaaChannelSet = 0;
     o.Opt.NoaaChannel = 0;
     auto fm = sampleFm();
     ImageProblems problems;
@@ -173,10 +173,17 @@ TEST(ImageScan, GoldenBytesAndDecode)
     ScanInfo s;
     s.MaxFreq = "174";
     s.MinFreq = "136.0000";
-    for (int i = 1; i <= 11; ++i)
-        s.Values[i] = static_cast<Integer>(i);
-    s.Values[2] = 0;
-    s.Values[7] = 63;
+    s.ScanMode = 1;
+    s.LookBackTime = 0;
+    s.DropoutDelay = 3;
+    s.TxDwellTime = 4;
+    s.PriorityScan = 5;
+    s.ReturnChannelType = 6;
+    s.PriorityChannel = 63;
+    s.ScanRange = 8;
+    s.StartChannel = 9;
+    s.EndChannel = 10;
+    s.DcsScanType = 11;
     auto channels = std::make_unique<ChannelTable>();
     (*channels)[1].ScanAdd = 1;
     (*channels)[9].ScanAdd = 1;
@@ -195,16 +202,18 @@ TEST(ImageScan, GoldenBytesAndDecode)
     GetCommDataByScan(*img, back);
     EXPECT_EQ(back.MaxFreq.trimmed(), "174");
     EXPECT_EQ(back.MinFreq.trimmed(), "136");
-    EXPECT_EQ(back.Values, s.Values);
+    ScanInfo expected = s;
+    expected.MinFreq = back.MinFreq;
+    EXPECT_EQ(back, expected);
 
     // Erased: LookBackTime 250, the priority word 0xFFFF is 0, limits keep their texts.
     FillImage(*img, 0xE000, 12 + 0x80, 0xFF);
     putBytes(*img, 0xE086, {0x00, 0xFF});
     back.MaxFreq = "150.1234";
     GetCommDataByScan(*img, back);
-    EXPECT_EQ(back.Values[2], 250);
-    EXPECT_EQ(back.Values[3], 254);
-    EXPECT_EQ(back.Values[7], 0);
+    EXPECT_EQ(back.LookBackTime, 250);
+    EXPECT_EQ(back.DropoutDelay, 254);
+    EXPECT_EQ(back.PriorityChannel, 0);
     EXPECT_EQ(back.MaxFreq.trimmed(), "150.1234");
 }
 
@@ -259,8 +268,8 @@ TEST(ImageScan, ProblemsLeaveTheirBytesAsTheyWere)
     ScanInfo s;
     s.MaxFreq = "174";
     s.MinFreq = "136";
-    s.Values[2] = 251;
-    s.Values[10] = 256;
+    s.LookBackTime = 251;
+    s.EndChannel = 256;
     auto channels = std::make_unique<ChannelTable>();
     (*channels)[6].ScanAdd = 3;
     ImageProblems problems;
