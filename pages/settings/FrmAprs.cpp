@@ -6,6 +6,7 @@
 #include "forms/CellEditor.h"
 #include "forms/ComboHelpers.h"
 #include "forms/FlexGrid.h"
+#include "forms/QtText.h"
 #include "forms/Twips.h"
 #include "pages/settings/AprsRules.h"
 #include "pages/settings/SettingsPage.h"
@@ -83,15 +84,15 @@ void FrmAprs::buildControls()
     }
     mCallEditor = new CellEditor(MSHFlexGrid1, Text3);
     mCallEditor->setStore([this](int row, int, const QString &text) {
-        AprsRules::StoreCall(s(text), mAprs.Path[row - 1].Call);
-        MSHFlexGrid1->setTextMatrix(row, kCallCol, q(GetTrimStr(s(text))));
+        AprsRules::StoreCall(toStd(text), mAprs.Path[row - 1].Call);
+        MSHFlexGrid1->setTextMatrix(row, kCallCol, qs(GetTrimStr(toStd(text))));
     });
     mSsidEditor = new CellEditor(MSHFlexGrid1, Combo5);
     // A path SSID without an item keeps its value until one is chosen.
     mSsidEditor->setStore([this](int row, int, const QString &text) {
         if (Combo5->currentIndex() < 0)
             return;
-        mAprs.Path[row - 1].Ssid = static_cast<Integer>(AprsRules::PathSsidOf(s(text)));
+        mAprs.Path[row - 1].Ssid = static_cast<Integer>(AprsRules::PathSsidOf(toStd(text)));
         MSHFlexGrid1->setTextMatrix(row, kSsidCol, text);
     });
     for (QPushButton *b : {CommandOK, CommandCANCEL})
@@ -105,7 +106,7 @@ void FrmAprs::buildControls()
 
 void FrmAprs::InitAprsGrid()
 {
-    auto px = [this](int twips) { return TwipsToPixels(twips, this); };
+    TwipsScale px(this);
     FlexGrid *g = MSHFlexGrid1;
     g->setRowHeight(0, std::max(px(500), g->fontMetrics().height() + 8));
     g->setRowHeight(1, std::max(px(300), g->fontMetrics().height() + 8));
@@ -124,15 +125,15 @@ void FrmAprs::InitAprsGrid()
 // right when a caption needs the room.
 void FrmAprs::SetAprsCaptions()
 {
-    auto px = [this](int twips) { return TwipsToPixels(twips, this); };
-    setWindowTitle(q(GetLangText(5100)));
+    TwipsScale px(this);
+    setWindowTitle(qs(GetLangText(5100)));
     for (int i = 0; i < 6; ++i) {
-        lblID[static_cast<std::size_t>(i)]->setText(q(GetLangText(5101 + i)));
+        lblID[static_cast<std::size_t>(i)]->setText(qs(GetLangText(5101 + i)));
         lblID[static_cast<std::size_t>(i)]->adjustSize();
     }
-    MSHFlexGrid1->setTextMatrix(0, 0, q(GetLangText(5110)));
-    MSHFlexGrid1->setTextMatrix(0, 1, q(GetLangText(5111)));
-    MSHFlexGrid1->setTextMatrix(0, 2, q(GetLangText(5112)));
+    MSHFlexGrid1->setTextMatrix(0, 0, qs(GetLangText(5110)));
+    MSHFlexGrid1->setTextMatrix(0, 1, qs(GetLangText(5111)));
+    MSHFlexGrid1->setTextMatrix(0, 2, qs(GetLangText(5112)));
 
     const int gap = px(100);
     const int width = px(1575);
@@ -169,27 +170,27 @@ void FrmAprs::SetAprsCaptions()
 
 void FrmAprs::FillAprsCombos()
 {
-    const QStringList ssids = qlist(AprsRules::SsidItems());
+    const QStringList ssids = qsList(AprsRules::SsidItems());
     ReplaceComboItems(Combo1, ssids);
     ReplaceComboItems(Combo2, ssids);
-    ReplaceComboItems(Combo5, qlist(AprsRules::PathSsidItems()));
-    const QStringList times = qlist(AprsRules::TimeItems());
+    ReplaceComboItems(Combo5, qsList(AprsRules::PathSsidItems()));
+    const QStringList times = qsList(AprsRules::TimeItems());
     ReplaceComboItems(Combo3, times);
     ReplaceComboItems(Combo4, times);
 }
 
 void FrmAprs::ShowAprsData()
 {
-    Text1->setText(q(AprsRules::ShownCall(mAprs.MyCall)));
-    Text2->setText(q(AprsRules::ShownCall(mAprs.DestCall)));
+    Text1->setText(qs(AprsRules::ShownCall(mAprs.MyCall)));
+    Text2->setText(qs(AprsRules::ShownCall(mAprs.DestCall)));
     Text1->setModified(false);
     Text2->setModified(false);
     const std::pair<QComboBox *, Integer> lists[] = {
         {Combo1, mAprs.MySsid}, {Combo2, mAprs.DestSsid}, {Combo3, mAprs.PreCarrier}, {Combo4, mAprs.PostDelay}};
     for (const auto &[c, value] : lists)
         c->setCurrentIndex(AprsRules::ShownIndex(value, c->count()));
-    MSHFlexGrid1->setTextMatrix(1, kCallCol, q(AprsRules::ShownCall(mAprs.Path[0].Call)));
-    MSHFlexGrid1->setTextMatrix(1, kSsidCol, q(AprsRules::PathSsidText(mAprs.Path[0].Ssid)));
+    MSHFlexGrid1->setTextMatrix(1, kCallCol, qs(AprsRules::ShownCall(mAprs.Path[0].Call)));
+    MSHFlexGrid1->setTextMatrix(1, kSsidCol, qs(AprsRules::PathSsidText(mAprs.Path[0].Ssid)));
 }
 
 void FrmAprs::MSHFlexGrid1_EnterCell()
@@ -207,7 +208,7 @@ void FrmAprs::MSHFlexGrid1_EnterCell()
     if (col == kCallCol && !mCallEditor->isOpen() && mCallEditor->open(row, col)) {
         // The stored call as it is, trailing blanks included.
         const std::string call = path.Call.text();
-        Text3->setText(q(call.substr(0, call.find('\0'))));
+        Text3->setText(qs(call.substr(0, call.find('\0'))));
         Text3->selectAll();
     } else if (col == kSsidCol && !mSsidEditor->isOpen() && mSsidEditor->open(row, col)) {
         QSignalBlocker block(Combo5);
@@ -218,9 +219,9 @@ void FrmAprs::MSHFlexGrid1_EnterCell()
 void FrmAprs::SaveAprsData()
 {
     if (Text1->isModified())
-        AprsRules::StoreCall(s(Text1->text()), mAprs.MyCall);
+        AprsRules::StoreCall(toStd(Text1->text()), mAprs.MyCall);
     if (Text2->isModified())
-        AprsRules::StoreCall(s(Text2->text()), mAprs.DestCall);
+        AprsRules::StoreCall(toStd(Text2->text()), mAprs.DestCall);
     mAprs.MySsid = static_cast<Integer>(Combo1->currentIndex());
     mAprs.DestSsid = static_cast<Integer>(Combo2->currentIndex());
     mAprs.PreCarrier = static_cast<Integer>(Combo3->currentIndex());

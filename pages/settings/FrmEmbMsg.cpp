@@ -4,6 +4,7 @@
 #include "core/model/Globals.h"
 #include "forms/FocusCommit.h"
 #include "forms/KeyFilter.h"
+#include "forms/QtText.h"
 #include "forms/Twips.h"
 #include "pages/settings/EmbMsgRules.h"
 #include "pages/settings/SettingsPage.h"
@@ -29,7 +30,7 @@ FrmEmbMsg::FrmEmbMsg(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FrmEmbMsg"));
     setFont(QFont(QStringLiteral("Arial"), 9));
-    auto px = [this](int twips) { return TwipsToPixels(twips, this); };
+    TwipsScale px(this);
     focus_ = new FocusCommit(this);
     // Wide enough for 32 characters.
     const int width = std::max(px(5400), QFontMetrics(font()).horizontalAdvance(QString(32, QLatin1Char('W'))) + 12);
@@ -74,15 +75,15 @@ FrmEmbMsg::~FrmEmbMsg() = default;
 
 void FrmEmbMsg::SetEmbMsgCaptions()
 {
-    setWindowTitle(q(StrEmbeddedMessage.cur()));
-    CommandClose->setText(q(StrClose.cur()));
-    CommandHelp->setText(q(StrHelp.cur()));
+    setWindowTitle(cap(StrEmbeddedMessage));
+    CommandClose->setText(cap(StrClose));
+    CommandHelp->setText(cap(StrHelp));
 }
 
 void FrmEmbMsg::ShowEmbMsg()
 {
     for (int i = 0; i < 2; ++i) {
-        Text1[static_cast<std::size_t>(i)]->setText(q(EmbMsgRules::ShownLine(Line(i))));
+        Text1[static_cast<std::size_t>(i)]->setText(qs(EmbMsgRules::ShownLine(Line(i))));
         Text1[static_cast<std::size_t>(i)]->setModified(false);
     }
 }
@@ -93,7 +94,7 @@ void FrmEmbMsg::Text1_LostFocus(int index)
     // A box left untouched keeps the stored form of its line.
     if (!t->isModified())
         return;
-    EmbMsgRules::StoreLine(s(t->text()), Line(index));
+    EmbMsgRules::StoreLine(toStd(t->text()), Line(index));
     t->setModified(false);
 }
 

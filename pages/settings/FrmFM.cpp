@@ -6,6 +6,7 @@
 #include "forms/FlexGrid.h"
 #include "forms/KeyFilter.h"
 #include "forms/Messages.h"
+#include "forms/QtText.h"
 #include "forms/Twips.h"
 #include "pages/settings/FmRules.h"
 #include "pages/settings/SettingsPage.h"
@@ -23,7 +24,7 @@ FrmFM::FrmFM(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FrmFM"));
     setFont(QFont(QStringLiteral("Arial"), 9));
-    auto px = [this](int twips) { return TwipsToPixels(twips, this); };
+    TwipsScale px(this);
     CommandOK = new QPushButton(QStringLiteral("O K"), this);
     CommandOK->setObjectName(QStringLiteral("CommandOK"));
     CommandCANCEL = new QPushButton(QStringLiteral("Cancel"), this);
@@ -85,12 +86,12 @@ FrmFM::~FrmFM() { mEditor->setStore(nullptr); }
 
 void FrmFM::InitFMGrid()
 {
-    auto px = [this](int twips) { return TwipsToPixels(twips, this); };
+    TwipsScale px(this);
     FlexGrid *g = MSHFlexGrid1;
     g->setRowHeight(0, std::max(px(500), g->fontMetrics().height() + 8));
     for (int r = 1; r < g->Rows(); ++r) {
         g->setRowHeight(r, std::max(px(300), g->fontMetrics().height() + 6));
-        g->setTextMatrix(r, 0, q(FmRules::RowHeader(r)));
+        g->setTextMatrix(r, 0, qs(FmRules::RowHeader(r)));
         g->setCellForeColor(r, 0, QColor(0, 0, 255));
     }
     g->setColAlignment(0, Qt::AlignCenter);
@@ -101,15 +102,15 @@ void FrmFM::InitFMGrid()
 
 void FrmFM::SetFMCaptions()
 {
-    setWindowTitle(q(GetLangText(5200)));
-    MSHFlexGrid1->setTextMatrix(0, 0, q(GetLangText(5210)));
-    MSHFlexGrid1->setTextMatrix(0, 1, q(GetLangText(5211)));
+    setWindowTitle(qs(GetLangText(5200)));
+    MSHFlexGrid1->setTextMatrix(0, 0, qs(GetLangText(5210)));
+    MSHFlexGrid1->setTextMatrix(0, 1, qs(GetLangText(5211)));
 }
 
 void FrmFM::ShowFMData()
 {
     for (int r = 1; r <= FmRules::kRows; ++r)
-        MSHFlexGrid1->setTextMatrix(r, 1, q(FmRules::CellText(gDocHead.FM[r - 1])));
+        MSHFlexGrid1->setTextMatrix(r, 1, qs(FmRules::CellText(gDocHead.FM[r - 1])));
 }
 
 // Entering a cell commits the editor left behind and opens the frequency
@@ -126,7 +127,7 @@ void FrmFM::MSHFlexGrid1_EnterCell()
     if (col != 1 || row < 1)
         return;
     if (mEditor->open(row, col)) {
-        Text1->setText(q(FmRules::EditorText(gDocHead.FM[row - 1])));
+        Text1->setText(qs(FmRules::EditorText(gDocHead.FM[row - 1])));
         Text1->selectAll();
     }
 }
@@ -136,9 +137,9 @@ void FrmFM::SaveFMGridEdit(int row, const QString &text)
     if (row < 1 || row > FmRules::kRows)
         return;
     FMChannel &entry = gDocHead.FM[row - 1];
-    if (FmRules::StoreEntry(s(text), entry).outOfRange)
-        MsgBox(q(GetLangText(5212)), MsgButtons::Ok, MsgIcon::Warning);
-    MSHFlexGrid1->setTextMatrix(row, 1, q(FmRules::CellText(entry)));
+    if (FmRules::StoreEntry(toStd(text), entry).outOfRange)
+        MsgBox(qs(GetLangText(5212)), MsgButtons::Ok, MsgIcon::Warning);
+    MSHFlexGrid1->setTextMatrix(row, 1, qs(FmRules::CellText(entry)));
 }
 
 bool FrmFM::commitPending()

@@ -4,6 +4,7 @@
 #include "core/lang/Captions.h"
 #include "core/model/Globals.h"
 #include "forms/ComboHelpers.h"
+#include "forms/QtText.h"
 #include "forms/Twips.h"
 #include "pages/settings/KeyAssignmRules.h"
 #include "pages/settings/SettingsPage.h"
@@ -57,7 +58,7 @@ QComboBox *FrmKeyAssignm::rowList(int row) const
 void FrmKeyAssignm::buildControls()
 {
     setFont(QFont(QStringLiteral("Arial"), 9));
-    auto px = [this](int twips) { return TwipsToPixels(twips, this); };
+    TwipsScale px(this);
     for (int i = 0; i < 7; ++i) {
         auto *c = new QComboBox(this);
         c->setObjectName(QStringLiteral("Combo1_%1").arg(i));
@@ -78,26 +79,25 @@ void FrmKeyAssignm::buildControls()
     }
     CommandClose = new QPushButton(this);
     CommandClose->setObjectName(QStringLiteral("CommandClose"));
-    CommandClose->setGeometry(px(1560), px(3480), px(1095), px(375));
     CommandHelp = new QPushButton(this);
     CommandHelp->setObjectName(QStringLiteral("CommandHelp"));
-    CommandHelp->setGeometry(px(2880), px(3480), px(1095), px(375));
+    PlaceTwips({{CommandClose, {1560, 3480, 1095, 375}}, {CommandHelp, {2880, 3480, 1095, 375}}});
     for (QPushButton *b : {CommandClose, CommandHelp})
         b->setAutoDefault(false);
     connect(CommandClose, &QPushButton::clicked, this, [this] { Unload(this); });
-    setFixedSize(px(5400), px(4005));
+    SetFixedSizeTwips(this, 5400, 4005);
 }
 
 void FrmKeyAssignm::InitKeyList()
 {
-    setWindowTitle(q(StrKeySetting.cur()));
+    setWindowTitle(cap(StrKeySetting));
     mNames = Rules::FunctionNames();
-    ReplaceComboItems(Combo1[kAllFunctions], qlist(mNames));
-    const QStringList visible = qlist(Rules::VisibleFunctions(mNames, gGpsOption != 0));
+    ReplaceComboItems(Combo1[kAllFunctions], qsList(mNames));
+    const QStringList visible = qsList(Rules::VisibleFunctions(mNames, gGpsOption != 0));
     for (int r = 0; r < Rules::kRowCount; ++r)
         ReplaceComboItems(rowList(r), visible);
-    CommandClose->setText(q(StrClose.cur()));
-    CommandHelp->setText(q(StrHelp.cur()));
+    CommandClose->setText(cap(StrClose));
+    CommandHelp->setText(cap(StrHelp));
 }
 
 void FrmKeyAssignm::SetShowData()
@@ -120,7 +120,7 @@ void FrmKeyAssignm::Combo1_Click(int row)
     QComboBox *c = rowList(row);
     if (c->currentIndex() < 0)
         return;
-    const int code = Rules::CodeOf(s(c->currentText()), mNames);
+    const int code = Rules::CodeOf(toStd(c->currentText()), mNames);
     {
         QSignalBlocker block(Combo1[kAllFunctions]);
         Combo1[kAllFunctions]->setCurrentIndex(code);

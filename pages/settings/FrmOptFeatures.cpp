@@ -5,6 +5,7 @@
 #include "forms/ComboHelpers.h"
 #include "forms/Filling.h"
 #include "forms/FocusCommit.h"
+#include "forms/QtText.h"
 #include "forms/Twips.h"
 #include "pages/settings/SettingsPage.h"
 
@@ -135,7 +136,7 @@ void FrmOptFeatures::layoutControls()
         {&FrmOptFeatures::FraGPS, {22, 24, 25}},
         {nullptr, {23, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 40, 39, 41, 42}},
     };
-    auto px = [this](int twips) { return TwipsToPixels(twips, this); };
+    TwipsScale px(this);
     auto control = [this](int row) -> QWidget * {
         return row >= 0 ? static_cast<QWidget *>(Combo1[static_cast<std::size_t>(row)])
                         : Text1[static_cast<std::size_t>(~row)];
@@ -212,15 +213,15 @@ void FrmOptFeatures::Form_Load()
 
 void FrmOptFeatures::setCaptions()
 {
-    setWindowTitle(q(GetLangText(5400)));
+    setWindowTitle(qs(GetLangText(5400)));
     for (int i = 0; i < OptRules::kLabelCount; ++i)
-        Label1[static_cast<std::size_t>(i)]->setText(q(GetLangText(OptRules::LabelKey(i))));
+        Label1[static_cast<std::size_t>(i)]->setText(qs(GetLangText(OptRules::LabelKey(i))));
 }
 
 void FrmOptFeatures::fillLists()
 {
     for (int i = 0; i < OptRules::kListCount; ++i)
-        ReplaceComboItems(Combo1[static_cast<std::size_t>(i)], qlist(OptRules::ListItems(i, gDocHead.Zone)));
+        ReplaceComboItems(Combo1[static_cast<std::size_t>(i)], qsList(OptRules::ListItems(i, gDocHead.Zone)));
 }
 
 void FrmOptFeatures::showRecord()
@@ -228,7 +229,7 @@ void FrmOptFeatures::showRecord()
     showLists();
     for (int b = 0; b < OptRules::kTextCount; ++b) {
         QLineEdit *t = Text1[static_cast<std::size_t>(b)];
-        t->setText(q(OptRules::ShownText(b, gDocHead.Option.Opt)));
+        t->setText(qs(OptRules::ShownText(b, gDocHead.Option.Opt)));
         t->setModified(false);
     }
 }
@@ -241,7 +242,7 @@ void FrmOptFeatures::showLists()
         QComboBox *c = Combo1[static_cast<std::size_t>(i)];
         std::vector<std::string> items;
         for (int k = 0; k < c->count(); ++k)
-            items.push_back(s(c->itemText(k)));
+            items.push_back(toStd(c->itemText(k)));
         c->setCurrentIndex(OptRules::ShownIndex(i, opt, items));
     }
     showEnabling();
@@ -258,7 +259,7 @@ void FrmOptFeatures::Combo1_Click(int index)
     if (mLoading)
         return;
     QComboBox *c = Combo1[static_cast<std::size_t>(index)];
-    OptRules::StoreChoice(index, c->currentIndex(), s(c->currentText()), gDocHead.Option.Opt);
+    OptRules::StoreChoice(index, c->currentIndex(), toStd(c->currentText()), gDocHead.Option.Opt);
     // Lists that show the same fields follow (the NOAA rule clears the switch).
     showLists();
 }
@@ -269,7 +270,7 @@ void FrmOptFeatures::Text1_LostFocus(int index)
     // A box left untouched keeps the stored form of its field.
     if (!t->isModified())
         return;
-    OptRules::StoreText(index, s(t->text()), gDocHead.Option.Opt);
+    OptRules::StoreText(index, toStd(t->text()), gDocHead.Option.Opt);
     t->setModified(false);
 }
 

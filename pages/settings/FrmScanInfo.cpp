@@ -5,6 +5,7 @@
 #include "forms/ComboHelpers.h"
 #include "forms/FocusCommit.h"
 #include "forms/KeyFilter.h"
+#include "forms/QtText.h"
 #include "forms/Twips.h"
 #include "pages/settings/SettingsPage.h"
 
@@ -64,7 +65,7 @@ FrmScanInfo::~FrmScanInfo() = default;
 void FrmScanInfo::buildControls()
 {
     setFont(QFont(QStringLiteral("Arial"), 9));
-    auto px = [this](int twips) { return TwipsToPixels(twips, this); };
+    TwipsScale px(this);
     focus_ = new FocusCommit(this);
     for (int i = 0; i < ScanRules::kListSlots; ++i) {
         auto *c = new QComboBox(this);
@@ -101,10 +102,9 @@ void FrmScanInfo::buildControls()
     }
     CommandClose = new QPushButton(this);
     CommandClose->setObjectName(QStringLiteral("CommandClose"));
-    CommandClose->setGeometry(px(2280), px(4320), px(1095), px(375));
     CommandHelp = new QPushButton(this);
     CommandHelp->setObjectName(QStringLiteral("CommandHelp"));
-    CommandHelp->setGeometry(px(3600), px(4320), px(1095), px(375));
+    PlaceTwips({{CommandClose, {2280, 4320, 1095, 375}}, {CommandHelp, {3600, 4320, 1095, 375}}});
     for (QPushButton *b : {CommandClose, CommandHelp})
         b->setAutoDefault(false);
     connect(CommandClose, &QPushButton::clicked, this, [this] {
@@ -116,42 +116,42 @@ void FrmScanInfo::buildControls()
                         CommandClose, Combo1[7], Combo1[22], Combo1[23]};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
-    setFixedSize(px(6870), px(4995));
+    SetFixedSizeTwips(this, 6870, 4995);
 }
 
 void FrmScanInfo::InitScanList()
 {
     for (int list : ScanRules::ShowOrder())
-        ReplaceComboItems(Combo1[static_cast<std::size_t>(list)], qlist(ScanRules::ListItems(list)));
+        ReplaceComboItems(Combo1[static_cast<std::size_t>(list)], qsList(ScanRules::ListItems(list)));
 }
 
 // Each label ends 50 twips left of its control.
 void FrmScanInfo::SetScanCaptions()
 {
     const int gap = TwipsToPixels(50, this);
-    setWindowTitle(q(StrScanInfo.cur()));
+    setWindowTitle(cap(StrScanInfo));
     auto placeLabel = [gap](QLabel *l, const QWidget *control) {
         l->adjustSize();
         l->move(control->x() - l->width() - gap, control->y() + (control->height() - l->height()) / 2);
     };
-    Label2[0]->setText(q(StrMaxFreq.cur()));
-    Label2[1]->setText(q(StrMinFreq.cur()));
+    Label2[0]->setText(cap(StrMaxFreq));
+    Label2[1]->setText(cap(StrMinFreq));
     placeLabel(Label2[0], Text1);
     placeLabel(Label2[1], Text2);
     for (const LabelCaption &c : kLabelCaptions)
-        Label1[static_cast<std::size_t>(c.label)]->setText(q(c.caption->cur()));
+        Label1[static_cast<std::size_t>(c.label)]->setText(cap(*c.caption));
     for (int i = 0; i < ScanRules::kListSlots; ++i)
         placeLabel(Label1[static_cast<std::size_t>(i)], Combo1[static_cast<std::size_t>(i)]);
-    CommandClose->setText(q(StrClose.cur()));
-    CommandHelp->setText(q(StrHelp.cur()));
+    CommandClose->setText(cap(StrClose));
+    CommandHelp->setText(cap(StrHelp));
 }
 
 void FrmScanInfo::ShowScanData()
 {
     const ScanInfo &scan = gDocHead.Option.Scan;
-    Text1->setText(q(ScanRules::ShownFreq(scan.MaxFreq)));
+    Text1->setText(qs(ScanRules::ShownFreq(scan.MaxFreq)));
     Text1->setModified(false);
-    Text2->setText(q(ScanRules::ShownFreq(scan.MinFreq)));
+    Text2->setText(qs(ScanRules::ShownFreq(scan.MinFreq)));
     Text2->setModified(false);
     for (int list : ScanRules::ShowOrder()) {
         QComboBox *c = Combo1[static_cast<std::size_t>(list)];
@@ -167,7 +167,7 @@ void FrmScanInfo::ShowScanData()
 void FrmScanInfo::Combo1_Click(int index)
 {
     QComboBox *c = Combo1[static_cast<std::size_t>(index)];
-    ScanRules::StoreChoice(index, c->currentIndex(), s(c->currentText()), gDocHead.Option.Scan);
+    ScanRules::StoreChoice(index, c->currentIndex(), toStd(c->currentText()), gDocHead.Option.Scan);
 }
 
 void FrmScanInfo::storeLimit(QLineEdit *box)
@@ -176,7 +176,7 @@ void FrmScanInfo::storeLimit(QLineEdit *box)
     if (!box->isModified())
         return;
     FixedText<8> &limit = box == Text1 ? gDocHead.Option.Scan.MaxFreq : gDocHead.Option.Scan.MinFreq;
-    box->setText(q(ScanRules::StoreFreq(s(box->text()), limit)));
+    box->setText(qs(ScanRules::StoreFreq(toStd(box->text()), limit)));
     box->setModified(false);
 }
 

@@ -43,9 +43,8 @@ bool samePath(const QString &a, const QString &b)
 FrmTestData::FrmTestData(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmTestData"));
-    TwipsScale px(this);
     auto *frame = new QGroupBox(this);
-    frame->setGeometry(px({120, 60, 3600, 13 * 400 + 240}));
+    PlaceTwips(frame, {120, 60, 3600, 13 * 400 + 240});
     for (int i = 0; i < kBoxCount; ++i) {
         const TestBox &b = kBoxes[std::size_t(i)];
         auto *label = new QLabel(QString::fromLatin1(b.label), frame);

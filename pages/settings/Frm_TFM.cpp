@@ -19,7 +19,7 @@ Frm_TFM::Frm_TFM(QWidget *parent) : QDialog(parent)
     gTfmFormOpen = 1;
     setWindowTitle(QStringLiteral("区位专用 出机频保存"));
     for (int i = 0; i < Tfm::kGroupCount; ++i) {
-        auto *c = new QCheckBox(QString::fromUtf8(Tfm::kGroupCaptions[std::size_t(i)]), this);
+        auto *c = new QCheckBox(qs(Tfm::kGroupCaptions[std::size_t(i)]), this);
         c->setObjectName(QStringLiteral("Check1_%1").arg(i));
         PlaceTwips(c, {360, 240 + 420 * i, 2400, 360});
         connect(c, &QCheckBox::toggled, this, [this, i] { checkClick(i); });
