@@ -7,6 +7,7 @@
 #include "forms/FlexGrid.h"
 #include "forms/FocusCommit.h"
 #include "forms/KeyFilter.h"
+#include "forms/QtText.h"
 #include "forms/SelectAllOnFocus.h"
 #include "forms/Twips.h"
 
@@ -25,22 +26,9 @@ using namespace TwoToneRules;
 
 namespace {
 
-QString Q(const std::string &s)
-{
-    return QString::fromStdString(s);
-}
-
 QString Option(int key)
 {
-    return Q(GetLangOption(key));
-}
-
-QStringList Items(const std::vector<std::string> &items)
-{
-    QStringList list;
-    for (const auto &s : items)
-        list << Q(s);
-    return list;
+    return qs(GetLangOption(key));
 }
 
 TwoToneSettings &Record()
@@ -178,7 +166,7 @@ void Frm2Tone::setCaptions()
         Label3[i]->setText(QChar(u'A' + i) + tone);
     QSignalBlocker block(Combo2[1]);
     Combo2[1]->clear();
-    Combo2[1]->addItems(Items(DecodeOptionItems()));
+    Combo2[1]->addItems(qsList(DecodeOptionItems()));
 }
 
 void Frm2Tone::FillTwoToneLists()
@@ -186,22 +174,23 @@ void Frm2Tone::FillTwoToneLists()
     for (int i = 0; i < 5; ++i) {
         QSignalBlocker block(Combo1[i]);
         Combo1[i]->clear();
-        Combo1[i]->addItems(Items(EncodeItems(i)));
+        Combo1[i]->addItems(qsList(EncodeItems(i)));
     }
     QSignalBlocker block(Combo2[0]);
     Combo2[0]->clear();
-    Combo2[0]->addItems(Items(SequenceItems()));
+    Combo2[0]->addItems(qsList(SequenceItems()));
 }
 
 void Frm2Tone::InitToneGrid()
 {
+    TwipsScale px(this);
     FlexGrid *g = MSHFlexGrid1;
     g->setRows(kGridRows);
     g->setCols(kGridCols);
-    g->setRowHeight(0, TwipsToPixels(kHeaderHeightTwips, this));
-    g->setColWidth(0, TwipsToPixels(kLabelColTwips, this));
+    g->setRowHeight(0, px(kHeaderHeightTwips));
+    g->setColWidth(0, px(kLabelColTwips));
     // The name column takes twelve characters and each column its header.
-    int width = TwipsToPixels((kGridWidthTwips - kLabelColTwips - 300) / 3, this);
+    int width = px((kGridWidthTwips - kLabelColTwips - 300) / 3);
     width = std::max(width, g->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMMMMMM")) / 2 + 24);
     for (int c = 1; c < kGridCols; ++c)
         g->setColWidth(c, std::max(width, g->fontMetrics().horizontalAdvance(Option(kHeaderKeys[c])) + 16));
@@ -227,9 +216,9 @@ void Frm2Tone::InitToneGrid()
 
 void Frm2Tone::showRow(int row, const RowTexts &texts)
 {
-    MSHFlexGrid1->setTextMatrix(row, ColToneA, Q(texts.toneA));
-    MSHFlexGrid1->setTextMatrix(row, ColToneB, Q(texts.toneB));
-    MSHFlexGrid1->setTextMatrix(row, ColName, Q(texts.name));
+    MSHFlexGrid1->setTextMatrix(row, ColToneA, qs(texts.toneA));
+    MSHFlexGrid1->setTextMatrix(row, ColToneB, qs(texts.toneB));
+    MSHFlexGrid1->setTextMatrix(row, ColName, qs(texts.name));
 }
 
 void Frm2Tone::ShowTwoToneData()
@@ -251,7 +240,7 @@ void Frm2Tone::ShowTwoToneData()
     }
     Check1->setChecked(s.sideTone);
     for (int i = 0; i < kToneCount; ++i)
-        Text2[i]->setText(Q(s.tones[i]));
+        Text2[i]->setText(qs(s.tones[i]));
     enableToneBoxes(s.sequence);
 }
 
@@ -266,7 +255,7 @@ void Frm2Tone::Text2_LostFocus(int index)
 {
     Long &tone = Record().Tone[index];
     tone = DecodeToneFromText(Text2[index]->text().toStdString(), tone);
-    Text2[index]->setText(Q(ToneText(tone)));
+    Text2[index]->setText(qs(ToneText(tone)));
 }
 
 void Frm2Tone::CommandOK_Click()

@@ -46,10 +46,7 @@ constexpr int kSettingLabels[12] = {60072, 0, 60070, 60071, 60081, 60307, 60308,
 
 void setItems(QComboBox *list, const std::vector<std::string> &items)
 {
-    QStringList texts;
-    for (const std::string &t : items)
-        texts << qs(t);
-    ReplaceComboItems(list, texts);
+    ReplaceComboItems(list, qsList(items));
 }
 
 void select(QComboBox *list, int index)
@@ -345,10 +342,11 @@ void Frm5Tone::fillLists()
 
 void Frm5Tone::InitCallGrid()
 {
+    TwipsScale px(this);
     FlexGrid *g = MSHFlexGrid1;
-    g->setRowHeight(0, TwipsToPixels(500, this));
+    g->setRowHeight(0, px(500));
     for (int c = 0; c < 6; ++c) {
-        g->setColWidth(c, TwipsToPixels(kColumnWidths[c], this));
+        g->setColWidth(c, px(kColumnWidths[c]));
         g->setColAlignment(c, Qt::AlignCenter);
         g->setCellForeColor(0, c, QColor(0, 0, 155));
     }

@@ -6,6 +6,7 @@
 #include "forms/ComboHelpers.h"
 #include "forms/FlexGrid.h"
 #include "forms/PageCaptions.h"
+#include "forms/QtText.h"
 #include "forms/Twips.h"
 #include "pages/signalling/AlertRules.h"
 
@@ -16,16 +17,6 @@
 using namespace AlertGrid;
 
 namespace {
-
-QString q(const std::string &s) { return QString::fromStdString(s); }
-
-QStringList qItems(const Items &items)
-{
-    QStringList out;
-    for (const std::string &s : items)
-        out << q(s);
-    return out;
-}
 
 // The old control array index of each column's list (Combo1(i)).
 constexpr std::array<int, kCols> kListIndex{-1, 7, 0, 1, 2, 3, 4, 5, 6, 10, 8, 9};
@@ -101,12 +92,13 @@ QComboBox *FrmAlert::openList() const
 
 void FrmAlert::InitAlertGrid()
 {
+    TwipsScale px(this);
     FlexGrid *g = MSHFlexGrid1;
     g->setRows(kRows);
     g->setCols(kCols);
-    g->setRowHeight(0, TwipsToPixels(kHeaderHeightTwips, this));
+    g->setRowHeight(0, px(kHeaderHeightTwips));
     for (int c = 0; c < kCols; ++c) {
-        g->setColWidth(c, TwipsToPixels(ColumnWidthTwips(c), this));
+        g->setColWidth(c, px(ColumnWidthTwips(c)));
         g->setColAlignment(c, Qt::AlignCenter);
         g->setCellForeColor(0, c, kHeaderColor);
     }
@@ -121,9 +113,9 @@ void FrmAlert::InitAlertGrid()
 
 void FrmAlert::InitAlertGridHead()
 {
-    setWindowTitle(q(GetLangText(2600)));
+    setWindowTitle(qs(GetLangText(2600)));
     for (int c = 0; c < kCols; ++c)
-        MSHFlexGrid1->setTextMatrix(0, c, q(HeaderText(c)));
+        MSHFlexGrid1->setTextMatrix(0, c, qs(HeaderText(c)));
     SetOkCancelCaption(this);
 }
 
@@ -131,8 +123,8 @@ void FrmAlert::FillAlertCombos()
 {
     for (int c : {ColEnabled, ColMode, ColIdType, ColAlarmTime, ColTxTime, ColRxTime, ColChannelMode,
                   ColCycle})
-        ReplaceComboItems(listOfColumn(c), qItems(FixedItems(c)));
-    ReplaceComboItems(listOfColumn(ColZone), qItems(ZoneItems(CurrentAlertDoc())));
+        ReplaceComboItems(listOfColumn(c), qsList(FixedItems(c)));
+    ReplaceComboItems(listOfColumn(ColZone), qsList(ZoneItems(CurrentAlertDoc())));
 }
 
 void FrmAlert::ShowAlertTable()
@@ -142,7 +134,7 @@ void FrmAlert::ShowAlertTable()
         const RowCells cells = DisplayRow(gDocHead.Signal.Alert[r - 1], doc);
         for (int c = ColEnabled; c < kCols; ++c)
             if (const auto &t = cells[static_cast<std::size_t>(c)])
-                MSHFlexGrid1->setTextMatrix(r, c, q(*t));
+                MSHFlexGrid1->setTextMatrix(r, c, qs(*t));
     }
 }
 
@@ -165,8 +157,9 @@ void FrmAlert::fitColumnsToTexts()
 
 void FrmAlert::placeControls()
 {
+    TwipsScale px(this);
     FlexGrid *g = MSHFlexGrid1;
-    const int margin = TwipsToPixels(kMarginTwips, this);
+    const int margin = px(kMarginTwips);
     int width = 2 * g->frameWidth();
     for (int c = 0; c < kCols; ++c)
         width += g->ColWidth(c);
@@ -176,8 +169,8 @@ void FrmAlert::placeControls()
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->setGeometry(margin, margin, width, height);
-    const int bw = TwipsToPixels(kButtonWidthTwips, this);
-    const int bh = TwipsToPixels(kButtonHeightTwips, this);
+    const int bw = px(kButtonWidthTwips);
+    const int bh = px(kButtonHeightTwips);
     for (QPushButton *b : {CommandOK, CommandCancel})
         b->resize(qMax(bw, b->sizeHint().width()), bh);
     const int top = g->geometry().bottom() + margin;
@@ -205,7 +198,7 @@ void FrmAlert::cellClicked()
     QComboBox *box = listOfColumn(col);
     // The zone list keeps the zones in use when the page opened.
     if (col != ColZone)
-        ReplaceComboItems(box, qItems(list.items));
+        ReplaceComboItems(box, qsList(list.items));
     CellEditor *editor = editors_[static_cast<std::size_t>(col)];
     if (!editor->open(row, col))
         return;
@@ -233,7 +226,7 @@ void FrmAlert::storeChoice(int row, int col)
                                        box->currentText().toStdString(), CurrentAlertDoc());
     for (int c = ColEnabled; c < kCols; ++c)
         if (const auto &t = cells[static_cast<std::size_t>(c)])
-            MSHFlexGrid1->setTextMatrix(row, c, q(*t));
+            MSHFlexGrid1->setTextMatrix(row, c, qs(*t));
 }
 
 void FrmAlert::accept()

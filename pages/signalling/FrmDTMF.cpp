@@ -6,6 +6,7 @@
 #include "forms/KeyFilter.h"
 #include "forms/Messages.h"
 #include "forms/PageCaptions.h"
+#include "forms/QtText.h"
 #include "forms/SelectAllOnFocus.h"
 
 #include <QCheckBox>
@@ -22,24 +23,11 @@ using namespace DtmfRules;
 
 namespace {
 
-QString Q(const std::string &s)
-{
-    return QString::fromStdString(s);
-}
-
 // Label3 captions by index (GetLangText keys); Combo1(4) has none.
 constexpr std::array<int, 13> kLabel3Keys{1710, 1740, 1741, 1743, 3002, 1604, 1605,
                                           1606, 1607, 1608, 1609, 1610, 1611};
 // The visible settings, top to bottom: Label3/Combo1 index (4 is the ID box).
 constexpr std::array<int, 11> kSettingRows{1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-
-QStringList Items(const std::vector<std::string> &items)
-{
-    QStringList list;
-    for (const auto &s : items)
-        list << Q(s);
-    return list;
-}
 
 } // namespace
 
@@ -147,21 +135,21 @@ void FrmDTMF::buildControls()
 void FrmDTMF::FillDtmfLists()
 {
     setWindowTitle(QStringLiteral("DTMF"));
-    Frame1->setTitle(Q(GetLangText(1602)));
-    Label2->setText(Q(GetLangText(1603)));
+    Frame1->setTitle(qs(GetLangText(1602)));
+    Label2->setText(qs(GetLangText(1603)));
     for (int i = 0; i < 13; ++i)
-        Label3[i]->setText(Q(GetLangText(kLabel3Keys[i])));
-    Check1->setText(Q(GetLangText(1612)));
-    Label1[kKillBox]->setText(Q(GetLangOption(60093)));
-    Label1[kStunBox]->setText(Q(GetLangOption(60069)));
-    Label1[kBotBox]->setText(Q(GetLangOption(60302)));
-    Label1[kEotBox]->setText(Q(GetLangOption(60303)));
+        Label3[i]->setText(qs(GetLangText(kLabel3Keys[i])));
+    Check1->setText(qs(GetLangText(1612)));
+    Label1[kKillBox]->setText(qs(GetLangOption(60093)));
+    Label1[kStunBox]->setText(qs(GetLangOption(60069)));
+    Label1[kBotBox]->setText(qs(GetLangOption(60302)));
+    Label1[kEotBox]->setText(qs(GetLangOption(60303)));
 
     for (int i = 0; i < 13; ++i) {
         if (Combo1[i]) {
             QSignalBlocker block(Combo1[i]);
             Combo1[i]->clear();
-            Combo1[i]->addItems(Items(ListItems(i)));
+            Combo1[i]->addItems(qsList(ListItems(i)));
         }
     }
     SetOkCancelCaption(this);
@@ -185,7 +173,7 @@ void FrmDTMF::ShowDtmfData()
         QSignalBlocker block(Combo1[list]);
         Combo1[list]->setCurrentIndex(index);
     }
-    Text3->setText(Q(s.id));
+    Text3->setText(qs(s.id));
     setCodeTexts(s.codes);
     Check1->setChecked(s.sideTone);
 }
@@ -222,7 +210,7 @@ void FrmDTMF::setCodeTexts(const std::array<std::string, kCodeBoxCount> &codes)
 {
     for (int i = 0; i < kCodeBoxCount; ++i) {
         if (Text2[i]->text().toStdString() != codes[i])
-            Text2[i]->setText(Q(codes[i]));
+            Text2[i]->setText(qs(codes[i]));
     }
 }
 
@@ -230,7 +218,7 @@ void FrmDTMF::CommandOK_Click()
 {
     if (KillEqualsStun(Text2[kKillBox]->text().toStdString(), Text2[kStunBox]->text().toStdString())) {
         Text2[kKillBox]->setFocus();
-        MsgBox(Q(GetLangText(3001)));
+        MsgBox(qs(GetLangText(3001)));
         return;
     }
     SaveDtmfData();
@@ -252,7 +240,7 @@ void FrmDTMF::Separator_Click()
 void FrmDTMF::Text3_LostFocus()
 {
     const std::string id = PadId(Text3->text().toStdString());
-    Text3->setText(Q(id));
+    Text3->setText(qs(id));
     auto codes = codeTexts();
     RewriteIdCodes(codes, Combo1[ListSeparator]->currentText().toStdString(), id);
     setCodeTexts(codes);

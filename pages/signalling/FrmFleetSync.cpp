@@ -166,12 +166,9 @@ void FrmFleetSync::buildControls()
 void FrmFleetSync::FillFleetLists()
 {
     for (int k = 0; k < 5; ++k) {
-        QStringList items;
-        for (const auto &s : ListItems(k, gLanguage))
-            items << qs(s);
         QSignalBlocker block(Combo1[k]);
         Combo1[k]->clear();
-        Combo1[k]->addItems(items);
+        Combo1[k]->addItems(qsList(ListItems(k, gLanguage)));
     }
     FlexGrid *g = MSFlexGrid1;
     g->setRows(kGridRows);

@@ -8,6 +8,7 @@
 #include "forms/FlexGrid.h"
 #include "forms/FocusCommit.h"
 #include "forms/KeyFilter.h"
+#include "forms/QtText.h"
 #include "forms/Twips.h"
 #include "pages/signalling/MdcRules.h"
 
@@ -26,16 +27,6 @@
 using namespace MdcGrid;
 
 namespace {
-
-QString q(const std::string &s) { return QString::fromStdString(s); }
-
-QStringList qItems(const Items &items)
-{
-    QStringList out;
-    for (const std::string &s : items)
-        out << q(s);
-    return out;
-}
 
 // Each grid column's editor under its form name.
 struct EditorName {
@@ -158,7 +149,7 @@ void Frm_MDC::buildControls()
     connect(Combo16, &QComboBox::activated, this, [this] { countryChosen_ = true; });
     focus_ = new FocusCommit(this);
     focus_->watch(Text7, {}, [this](QWidget *) {
-        Text7->setText(q(LimitSyncHeaderText(Text7->text().toStdString())));
+        Text7->setText(qs(LimitSyncHeaderText(Text7->text().toStdString())));
     });
 
     CommandOK = new QPushButton(QStringLiteral("O K"), this);
@@ -212,12 +203,13 @@ void Frm_MDC::InitMdcGrids()
 {
     // Rows as high as a list, so an open list covers its cell.
     const int rowHeight = qobject_cast<QComboBox *>(editorOf(GridParams, 2))->sizeHint().height();
+    TwipsScale px(this);
     for (int g = GridParams; g <= GridMap; ++g) {
         FlexGrid *grid = MSHFlexGrid[static_cast<std::size_t>(g)];
         const GridLayout &l = Layout(g);
         grid->setRows(l.rows);
         grid->setCols(l.cols);
-        grid->setRowHeight(0, TwipsToPixels(l.headerHeightTwips, this));
+        grid->setRowHeight(0, px(l.headerHeightTwips));
         for (int r = 1; r < l.rows; ++r) {
             grid->setRowHeight(r, rowHeight);
             grid->setTextMatrix(r, 0, QString::number(r));
@@ -226,7 +218,7 @@ void Frm_MDC::InitMdcGrids()
         for (int c = 0; c < l.cols; ++c) {
             grid->setColAlignment(c, Qt::AlignCenter);
             grid->setCellForeColor(0, c, kHeaderColor);
-            grid->setColWidth(c, TwipsToPixels(l.widthsTwips[static_cast<std::size_t>(c)], this));
+            grid->setColWidth(c, px(l.widthsTwips[static_cast<std::size_t>(c)]));
         }
     }
 }
@@ -253,7 +245,7 @@ void Frm_MDC::fitColumnsToTexts(int grid)
 
 void Frm_MDC::placeControls()
 {
-    auto px = [this](int twips) { return TwipsToPixels(twips, this); };
+    TwipsScale px(this);
     const int margin = px(kMarginTwips);
     auto gridSize = [&](int g, int visibleRows, bool scrolls) {
         FlexGrid *grid = MSHFlexGrid[static_cast<std::size_t>(g)];
@@ -323,26 +315,26 @@ void Frm_MDC::placeControls()
 
 void Frm_MDC::ShowMdcLanguage()
 {
-    setWindowTitle(q(ReadLangText("OTHER", "5000", 254)));
+    setWindowTitle(qs(ReadLangText("OTHER", "5000", 254)));
     for (int i = 0; i < 4; ++i)
-        SSTTab0->setTabText(i, q(ReadLangText("OTHER", IntToStr(5001 + i), 254)));
+        SSTTab0->setTabText(i, qs(ReadLangText("OTHER", IntToStr(5001 + i), 254)));
     for (int g = GridParams; g <= GridMap; ++g) {
         FlexGrid *grid = MSHFlexGrid[static_cast<std::size_t>(g)];
         for (int c = 0; c < grid->Cols(); ++c)
-            grid->setTextMatrix(0, c, q(GetLangText(Layout(g).headerKey + c)));
+            grid->setTextMatrix(0, c, qs(GetLangText(Layout(g).headerKey + c)));
     }
-    Check1->setText(q(GetLangText(5040)));
+    Check1->setText(qs(GetLangText(5040)));
     for (int i = 0; i < 5; ++i)
-        Label1[static_cast<std::size_t>(i)]->setText(q(GetLangText(5041 + i)));
+        Label1[static_cast<std::size_t>(i)]->setText(qs(GetLangText(5041 + i)));
 }
 
 void Frm_MDC::FillMdcCombos()
 {
     for (auto &[key, e] : editors_)
         if (auto *list = qobject_cast<QComboBox *>(e.widget))
-            ReplaceComboItems(list, qItems(ListItems(EditorOf(key.first, key.second).list)));
-    ReplaceComboItems(Combo15, qItems(ListItems(ListKind::TenSteps)));
-    ReplaceComboItems(Combo16, qItems(ListItems(ListKind::Countries)));
+            ReplaceComboItems(list, qsList(ListItems(EditorOf(key.first, key.second).list)));
+    ReplaceComboItems(Combo15, qsList(ListItems(ListKind::TenSteps)));
+    ReplaceComboItems(Combo16, qsList(ListItems(ListKind::Countries)));
 }
 
 // ---- Showing and storing ----
@@ -355,13 +347,13 @@ void Frm_MDC::ShowMdcData()
         for (int r = 1; r < grid->Rows(); ++r) {
             const std::vector<std::string> texts = RowTexts(m, g, r);
             for (std::size_t c = 0; c < texts.size(); ++c)
-                grid->setTextMatrix(r, static_cast<int>(c) + 1, q(texts[c]));
+                grid->setTextMatrix(r, static_cast<int>(c) + 1, qs(texts[c]));
         }
     }
     Text5->setText(QString::number(m.LocalId));
     Text6->setText(QString::number(m.GroupId));
     Check1->setChecked(m.SideTone != 0);
-    Text7->setText(q(SyncHeaderText(m.SyncHeader)));
+    Text7->setText(qs(SyncHeaderText(m.SyncHeader)));
     const auto select = [](QComboBox *list, int position) {
         list->setCurrentIndex(position >= 0 && position < list->count() ? position : 0);
     };
@@ -391,7 +383,7 @@ void Frm_MDC::gridEnterCell(int grid)
         const int v = FieldValue(gDocHead.Mdc, grid, row, col);
         list->setCurrentIndex(v >= 0 && v < list->count() ? v : 0);
     } else if (auto *box = qobject_cast<QLineEdit *>(e.widget)) {
-        box->setText(q(EditorText(gDocHead.Mdc, grid, row, col)));
+        box->setText(qs(EditorText(gDocHead.Mdc, grid, row, col)));
         box->selectAll();
     }
 }
@@ -421,7 +413,7 @@ void Frm_MDC::storeCell(int grid, int row, int col, const QString &text)
     // shows or hides its ID, tone and name at once).
     const std::vector<std::string> texts = RowTexts(m, grid, row);
     for (std::size_t c = 0; c < texts.size(); ++c)
-        g->setTextMatrix(row, static_cast<int>(c) + 1, q(texts[c]));
+        g->setTextMatrix(row, static_cast<int>(c) + 1, qs(texts[c]));
 }
 
 void Frm_MDC::SaveMdcBase()
