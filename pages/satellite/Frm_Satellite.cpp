@@ -11,6 +11,7 @@
 #include "forms/FocusCommit.h"
 #include "forms/KeyFilter.h"
 #include "forms/Messages.h"
+#include "forms/QtText.h"
 #include "forms/Twips.h"
 #include "pages/satellite/SatCsv.h"
 #include "pages/satellite/SatGridRules.h"
@@ -34,18 +35,6 @@
 using namespace SatGrid;
 
 namespace {
-
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-std::string s(const QString &t) { return t.toStdString(); }
-
-QStringList items(const std::vector<std::string> &list)
-{
-    QStringList out;
-    out.reserve(static_cast<qsizetype>(list.size()));
-    for (const std::string &t : list)
-        out << q(t);
-    return out;
-}
 
 constexpr int kFixLabelTwips = 1500;
 constexpr int kLabelGapTwips = 100;
@@ -78,8 +67,8 @@ Frm_Satellite::Frm_Satellite(QWidget *parent) : QWidget(parent)
         SSTTab0->setCurrentIndex(beacon >= 1 && beacon <= kFixCount ? beacon - 1 : 0);
         applyFixTabs(true);
     }
-    ReplaceComboItems(Combo3, items(SatCtcssTexts()));
-    ReplaceComboItems(Combo4, items(SatDcsTexts()));
+    ReplaceComboItems(Combo3, qsList(SatCtcssTexts()));
+    ReplaceComboItems(Combo4, qsList(SatDcsTexts()));
     ResetSatList(gSatList);
     initGrid();
     mGridReady = false;
@@ -103,11 +92,10 @@ Frm_Satellite::~Frm_Satellite()
 void Frm_Satellite::buildControls()
 {
     setFont(QFont(QStringLiteral("Arial"), 9));
-    auto px = [this](int twips) { return TwipsToPixels(twips, this); };
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    SSTab1->setGeometry(px(120), px(120), px(15300), px(8400));
+    PlaceTwips(SSTab1, {120, 120, 15300, 8400});
     auto *base = new QWidget;
     auto *sat = new QWidget;
     SSTab1->addTab(base, QStringLiteral("Base Data"));
@@ -116,29 +104,27 @@ void Frm_Satellite::buildControls()
     buildSatTab(sat);
     SSTab1->setCurrentIndex(1);
 
-    lblHowTo = new QLabel(q(kHowTo), this);
+    lblHowTo = new QLabel(qs(kHowTo), this);
     lblHowTo->setObjectName(QStringLiteral("lblHowTo"));
     lblHowTo->setWordWrap(true);
     lblHowTo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblHowTo->setGeometry(px(15600), px(480), px(3300), px(8000));
+    PlaceTwips(lblHowTo, {15600, 480, 3300, 8000});
 
-    setFixedSize(px(19020), px(8640));
+    SetFixedSizeTwips(this, 19020, 8640);
 }
 
 void Frm_Satellite::buildBaseTab(QWidget *tab)
 {
-    auto px = [this](int twips) { return TwipsToPixels(twips, this); };
     for (int i = 0; i < 3; ++i) {
         Label3[i] = new QLabel(tab);
         Label3[i]->setObjectName(QStringLiteral("Label3_%1").arg(i));
         ComboBox1[i] = new QComboBox(tab);
         ComboBox1[i]->setObjectName(QStringLiteral("ComboBox1_%1").arg(i));
-        ComboBox1[i]->setGeometry(px(3000), px(240 + 450 * i), px(1500), px(330));
-        Label3[i]->setGeometry(0, px(240 + 450 * i), px(1500), px(330));
+        PlaceTwips({{ComboBox1[i], {3000, 240 + 450 * i, 1500, 330}}, {Label3[i], {0, 240 + 450 * i, 1500, 330}}});
     }
     SSTTab0 = new QTabWidget(tab);
     SSTTab0->setObjectName(QStringLiteral("SSTTab0"));
-    SSTTab0->setGeometry(px(120), px(1680), px(6600), px(2900));
+    PlaceTwips(SSTTab0, {120, 1680, 6600, 2900});
     for (int f = 0; f < kFixCount; ++f) {
         auto *page = new QWidget;
         SSTTab0->addTab(page, QStringLiteral("Fix %1").arg(f + 1));
@@ -146,7 +132,7 @@ void Frm_Satellite::buildBaseTab(QWidget *tab)
     }
     cmdSaveData = new QPushButton(QStringLiteral("Save Data"), tab);
     cmdSaveData->setObjectName(QStringLiteral("cmdSaveData"));
-    cmdSaveData->setGeometry(px(120), px(4800), px(1500), px(375));
+    PlaceTwips(cmdSaveData, {120, 4800, 1500, 375});
     cmdSaveData->setAutoDefault(false);
 
     focus_ = new FocusCommit(this);
@@ -162,16 +148,16 @@ void Frm_Satellite::buildBaseTab(QWidget *tab)
                 box,
                 [](QWidget *w, bool &cancel) {
                     auto *b = static_cast<QLineEdit *>(w);
-                    const PositionCheck c = CheckPositionText(s(b->text()));
+                    const PositionCheck c = CheckPositionText(toStd(b->text()));
                     if (c.showMessage)
                         MsgBox(QString::fromLatin1(kPositionMessage));
                     if (c.replacement)
-                        b->setText(q(*c.replacement));
+                        b->setText(qs(*c.replacement));
                     cancel = c.cancel;
                 },
                 [latitude](QWidget *w) {
                     auto *b = static_cast<QLineEdit *>(w);
-                    b->setText(q(PositionOnLeave(s(b->text()), latitude)));
+                    b->setText(qs(PositionOnLeave(toStd(b->text()), latitude)));
                 });
         }
     }
@@ -185,60 +171,52 @@ void Frm_Satellite::buildBaseTab(QWidget *tab)
 
 void Frm_Satellite::buildFixTab(QWidget *tab, int f)
 {
-    auto px = [this](int twips) { return TwipsToPixels(twips, this); };
     const int n = f + 1;
-    auto label = [&](const QString &name, int top) {
-        auto *l = new QLabel(tab);
-        l->setObjectName(name.arg(n));
-        l->setGeometry(0, px(top), px(kFixLabelTwips), px(330));
-        return l;
+    auto named = [n](QWidget *w, const QString &name) {
+        w->setObjectName(name.arg(n));
+        return w;
     };
-    latLabel[f] = label(QStringLiteral("latLabel%1"), 240);
+    latLabel[f] = new QLabel(tab);
     latBox[f] = new QLineEdit(tab);
-    latBox[f]->setObjectName(QStringLiteral("latBox%1").arg(n));
-    latBox[f]->setGeometry(px(2400), px(240), px(1800), px(330));
-    nsLabel[f] = label(QStringLiteral("nsLabel%1"), 690);
+    nsLabel[f] = new QLabel(tab);
     nsList[f] = new QComboBox(tab);
-    nsList[f]->setObjectName(QStringLiteral("nsList%1").arg(n));
-    nsList[f]->setGeometry(px(2400), px(690), px(1800), px(330));
-    lonLabel[f] = label(QStringLiteral("lonLabel%1"), 1140);
+    lonLabel[f] = new QLabel(tab);
     lonBox[f] = new QLineEdit(tab);
-    lonBox[f]->setObjectName(QStringLiteral("lonBox%1").arg(n));
-    lonBox[f]->setGeometry(px(2400), px(1140), px(1800), px(330));
-    ewLabel[f] = label(QStringLiteral("ewLabel%1"), 1590);
+    ewLabel[f] = new QLabel(tab);
     ewList[f] = new QComboBox(tab);
-    ewList[f]->setObjectName(QStringLiteral("ewList%1").arg(n));
-    ewList[f]->setGeometry(px(2400), px(1590), px(1800), px(330));
+    // Each row: its label (placed again with its caption), then its control.
+    PlaceTwips({
+        {named(latLabel[f], QStringLiteral("latLabel%1")), {0, 240, kFixLabelTwips, 330}},
+        {named(latBox[f], QStringLiteral("latBox%1")), {2400, 240, 1800, 330}},
+        {named(nsLabel[f], QStringLiteral("nsLabel%1")), {0, 690, kFixLabelTwips, 330}},
+        {named(nsList[f], QStringLiteral("nsList%1")), {2400, 690, 1800, 330}},
+        {named(lonLabel[f], QStringLiteral("lonLabel%1")), {0, 1140, kFixLabelTwips, 330}},
+        {named(lonBox[f], QStringLiteral("lonBox%1")), {2400, 1140, 1800, 330}},
+        {named(ewLabel[f], QStringLiteral("ewLabel%1")), {0, 1590, kFixLabelTwips, 330}},
+        {named(ewList[f], QStringLiteral("ewList%1")), {2400, 1590, 1800, 330}},
+    });
 }
 
 void Frm_Satellite::buildSatTab(QWidget *tab)
 {
-    auto px = [this](int twips) { return TwipsToPixels(twips, this); };
     chkWriteALL = new QCheckBox(QStringLiteral("Write ALL"), tab);
     chkWriteALL->setObjectName(QStringLiteral("chkWriteALL"));
-    chkWriteALL->setGeometry(px(120), px(100), px(1800), px(300));
 
     MSHFlexGrid1 = new FlexGrid(tab);
     MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));
     MSHFlexGrid1->setRows(kRows);
     MSHFlexGrid1->setCols(kCols);
-    MSHFlexGrid1->setGeometry(px(120), px(420), px(14980), px(5700));
 
     lblSatelilteHttp = new QLabel(QStringLiteral("Select Satelilte Http Url"), tab);
     lblSatelilteHttp->setObjectName(QStringLiteral("lblSatelilteHttp"));
-    lblSatelilteHttp->setGeometry(px(120), px(6240), px(2200), px(330));
     Combo5 = new QComboBox(tab);
     Combo5->setObjectName(QStringLiteral("Combo5"));
-    for (const std::string &item : SatSourceItems())
-        Combo5->addItem(q(item));
+    Combo5->addItems(qsList(SatSourceItems()));
     Combo5->setCurrentIndex(-1);
-    Combo5->setGeometry(px(2400), px(6240), px(7200), px(330));
     lblOther = new QLabel(QStringLiteral("Other"), tab);
     lblOther->setObjectName(QStringLiteral("lblOther"));
-    lblOther->setGeometry(px(9720), px(6240), px(600), px(330));
     Text2 = new QLineEdit(tab);
     Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setGeometry(px(10380), px(6240), px(4720), px(330));
     Text2->setEnabled(false);
 
     struct ButtonDef {
@@ -258,7 +236,7 @@ void Frm_Satellite::buildSatTab(QWidget *tab)
     for (const ButtonDef &b : buttons) {
         b.button = new QPushButton(QString::fromLatin1(b.caption), tab);
         b.button->setObjectName(QString::fromLatin1(b.name));
-        b.button->setGeometry(px(left), px(6720), px(2400), px(375));
+        PlaceTwips(b.button, {left, 6720, 2400, 375});
         b.button->setAutoDefault(false);
         left += 2516;
     }
@@ -267,7 +245,15 @@ void Frm_Satellite::buildSatTab(QWidget *tab)
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
-    ProgressBar1->setGeometry(px(120), px(7260), px(14980), px(300));
+    PlaceTwips({
+        {chkWriteALL, {120, 100, 1800, 300}},
+        {MSHFlexGrid1, {120, 420, 14980, 5700}},
+        {lblSatelilteHttp, {120, 6240, 2200, 330}},
+        {Combo5, {2400, 6240, 7200, 330}},
+        {lblOther, {9720, 6240, 600, 330}},
+        {Text2, {10380, 6240, 4720, 330}},
+        {ProgressBar1, {120, 7260, 14980, 300}},
+    });
 
     buildEditors();
 
@@ -288,7 +274,7 @@ void Frm_Satellite::buildEditors()
     auto list = [this](const char *name, const std::vector<std::string> &entries) {
         auto *c = new QComboBox(this);
         c->setObjectName(QString::fromLatin1(name));
-        ReplaceComboItems(c, items(entries));
+        ReplaceComboItems(c, qsList(entries));
         return c;
     };
     Combo1 = list("Combo1", WriteItems());
@@ -320,11 +306,11 @@ void Frm_Satellite::buildEditors()
 
 void Frm_Satellite::showLanguage()
 {
-    auto px = [this](int twips) { return TwipsToPixels(twips, this); };
+    TwipsScale px(this);
     // A label ends kLabelGapTwips left of its control; a text wider than the
     // label's width widens it.
     auto placeLabel = [&](QLabel *label, QWidget *control, const std::string &text, int widthTwips) {
-        label->setText(q(text));
+        label->setText(qs(text));
         int width = widthTwips > 0 ? px(widthTwips) : 0;
         width = std::max(width, label->sizeHint().width());
         label->setGeometry(control->x() - width - px(kLabelGapTwips), control->y(), width, control->height());
@@ -348,8 +334,8 @@ void Frm_Satellite::showLanguage()
     ReplaceComboItems(ComboBox1[1], interval);
     ReplaceComboItems(ComboBox1[2], {QStringLiteral("Low"), QStringLiteral("Mid"), QStringLiteral("High")});
     for (int f = 0; f < kFixCount; ++f) {
-        ReplaceComboItems(nsList[f], {q(GetLangText(7007)), q(GetLangText(7008))});
-        ReplaceComboItems(ewList[f], {q(GetLangText(7009)), q(GetLangText(7010))});
+        ReplaceComboItems(nsList[f], {qs(GetLangText(7007)), qs(GetLangText(7008))});
+        ReplaceComboItems(ewList[f], {qs(GetLangText(7009)), qs(GetLangText(7010))});
     }
 }
 
@@ -365,8 +351,8 @@ void Frm_Satellite::showData1()
     for (int f = 0; f < kFixCount; ++f) {
         show(nsList[f], gps.NorthSouth[f]);
         show(ewList[f], gps.EastWest[f]);
-        latBox[f]->setText(q(PositionText(gps.LatDegree[f], gps.LatMinute[f], gps.LatHundredth[f])));
-        lonBox[f]->setText(q(PositionText(gps.LonDegree[f], gps.LonMinute[f], gps.LonHundredth[f])));
+        latBox[f]->setText(qs(PositionText(gps.LatDegree[f], gps.LatMinute[f], gps.LatHundredth[f])));
+        lonBox[f]->setText(qs(PositionText(gps.LonDegree[f], gps.LonMinute[f], gps.LonHundredth[f])));
     }
     applyFixTabs(true);
 }
@@ -374,7 +360,7 @@ void Frm_Satellite::showData1()
 void Frm_Satellite::initGrid()
 {
     FlexGrid *g = MSHFlexGrid1;
-    auto px = [this](int twips) { return TwipsToPixels(twips, this); };
+    TwipsScale px(this);
     for (int c = 0; c < kCols; ++c) {
         g->setTextMatrix(0, c, QString::fromLatin1(kColumns[static_cast<std::size_t>(c)].header));
         g->setColAlignment(c, Qt::AlignCenter);
@@ -424,7 +410,7 @@ void Frm_Satellite::cmdSaveData_Click()
     for (int i = 0; i < 3; ++i)
         gps.Set[i] = static_cast<Integer>(ComboBox1[i]->currentIndex());
     for (int f = 0; f < kFixCount; ++f)
-        StoreFix(gps, f, Val(s(latBox[f]->text())), nsList[f]->currentIndex(), Val(s(lonBox[f]->text())),
+        StoreFix(gps, f, Val(toStd(latBox[f]->text())), nsList[f]->currentIndex(), Val(toStd(lonBox[f]->text())),
                  ewList[f]->currentIndex());
     AnnounceSettings(SettingsKind::Positions);
 }
@@ -449,7 +435,7 @@ CellEditor *Frm_Satellite::openEditor() const
 
 void Frm_Satellite::setCell(int row, int col, const std::string &text)
 {
-    MSHFlexGrid1->setTextMatrix(row, col, q(text));
+    MSHFlexGrid1->setTextMatrix(row, col, qs(text));
 }
 
 void Frm_Satellite::ShowSatGrid()
@@ -479,7 +465,7 @@ void Frm_Satellite::MSHFlexGrid1_EnterCell()
     if (!e || !e->open(mEditRow, mEditCol))
         return;
     if (kind == Editor::Number) {
-        Text1->setText(q(EditorText(r, mEditCol)));
+        Text1->setText(qs(EditorText(r, mEditCol)));
         Text1->selectAll();
     } else {
         e->comboBox()->setCurrentIndex(EditorIndex(r, mEditCol));
@@ -504,7 +490,7 @@ void Frm_Satellite::storeEditor(int row, int col)
         return;
     const int index = e->comboBox() ? e->comboBox()->currentIndex() : -1;
     const CellChanges cells =
-        StoreEditor(gSatList[static_cast<std::size_t>(row - 1)], col, index, s(e->text()));
+        StoreEditor(gSatList[static_cast<std::size_t>(row - 1)], col, index, toStd(e->text()));
     for (const auto &[c, text] : cells)
         setCell(row, c, text);
 }
@@ -538,13 +524,13 @@ void Frm_Satellite::cmdLoadTable_Click()
     const QString path = FileChooser::current().openFile(request);
     if (path.isEmpty())
         return;
-    std::optional<SatCsvLoad> load = ReadSatCsv(std::filesystem::path(s(path)));
+    std::optional<SatCsvLoad> load = ReadSatCsv(std::filesystem::path(toStd(path)));
     if (!load) {
-        MsgBox(q(GetLangText(7011)));
+        MsgBox(qs(GetLangText(7011)));
         return;
     }
     for (const std::string &m : load->messages)
-        MsgBox(q(m));
+        MsgBox(qs(m));
     gSatList = load->table;
     ShowSatGrid();
     mGridReady = true;
@@ -559,8 +545,8 @@ void Frm_Satellite::cmdSaveTable_Click()
     const QString path = FileChooser::current().saveFile(request);
     if (path.isEmpty())
         return;
-    if (!WriteSatCsv(std::filesystem::path(s(path)), gSatList))
-        MsgBox(q(GetLangText(7012)));
+    if (!WriteSatCsv(std::filesystem::path(toStd(path)), gSatList))
+        MsgBox(qs(GetLangText(7012)));
 }
 
 // ---- Orbital elements ----
@@ -589,12 +575,12 @@ std::optional<std::vector<TleSet>> Frm_Satellite::fetchSets(IssMatch &iss)
     switch (Combo5->currentIndex()) {
     case kSatSourceDaily:
         iss = IssMatch::Plain;
-        take(FetchUrl(QUrl(q(SatDailyAddress())), mFetchLimits));
+        take(FetchUrl(QUrl(qs(SatDailyAddress())), mFetchLimits));
         break;
     case kSatSourceService: {
         iss = IssMatch::WithBlank;
         const ByNameResult b = DownTleByName(
-            q(SatServiceBase()), [this](int p) { SetProgressValue(p); }, mFetchLimits, mServiceCheckMs);
+            qs(SatServiceBase()), [this](int p) { SetProgressValue(p); }, mFetchLimits, mServiceCheckMs);
         if (b.ok)
             sets = TleSets(b.lines);
         else
@@ -632,7 +618,7 @@ void Frm_Satellite::Command1_Click()
     ShowSatGrid();
     mGridReady = true;
     if (r.skipped > 0)
-        MsgBox(q(GetLangText(7013)).arg(r.skipped));
+        MsgBox(qs(GetLangText(7013)).arg(r.skipped));
 }
 
 void Frm_Satellite::cmdHttpUpdate_Click()
@@ -666,7 +652,7 @@ void Frm_Satellite::Command2_Click()
         return;
     std::string bytes;
     SatTable table = gSatList;
-    if (!ReadWholeFile(std::filesystem::path(s(path)), bytes) || !LoadTleSets(table, TleSets(TleLines(bytes)))) {
+    if (!ReadWholeFile(std::filesystem::path(toStd(path)), bytes) || !LoadTleSets(table, TleSets(TleLines(bytes)))) {
         MsgBox(QStringLiteral("GPS Data Down Error"));
         MsgBox(QStringLiteral("GPS data File is Error"));
         return;
