@@ -7,6 +7,7 @@
 #include "forms/ComboHelpers.h"
 #include "forms/FocusCommit.h"
 #include "forms/KeyFilter.h"
+#include "forms/QtText.h"
 #include "forms/SelectAllOnFocus.h"
 #include "forms/Twips.h"
 #include "pages/channels/ChannelGridRules.h"
@@ -32,17 +33,7 @@ using namespace Batch;
 
 namespace {
 
-QString q(const std::string &s) { return QString::fromStdString(s); }
-std::string s(const QString &t) { return t.toStdString(); }
-QString lang(int key) { return q(GetLangText(key)); }
-
-QStringList qlist(const std::vector<std::string> &items)
-{
-    QStringList out;
-    for (const std::string &t : items)
-        out << q(t);
-    return out;
-}
+QString lang(int key) { return qs(GetLangText(key)); }
 
 void sendTab(QWidget *box)
 {
@@ -82,27 +73,25 @@ FrmCHBatch::FrmCHBatch(QWidget *parent) : QDialog(parent)
 void FrmCHBatch::buildControls()
 {
     setFont(QFont(QStringLiteral("Arial"), 9));
-    setFixedSize(TwipsToPixels(kDialogW, this), TwipsToPixels(kDialogH, this));
-    auto px = [this](int t) { return TwipsToPixels(t, this); };
-    auto place = [&](QWidget *w, int l, int t, int wd, int h = kRowH) { w->setGeometry(px(l), px(t), px(wd), px(h)); };
+    SetFixedSizeTwips(this, kDialogW, kDialogH);
 
     Label1 = new QLabel(this);
-    place(Label1, 1080, 150, 800);
+    PlaceTwips(Label1, {1080, 150, 800, kRowH});
     auto *range = new QButtonGroup(this);
     for (int i = 0; i < 2; ++i) {
         Option1[i] = new QRadioButton(this);
         Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
-        place(Option1[i], 1920, 120 + i * 360, i == 0 ? 2500 : 1850);
+        PlaceTwips(Option1[i], {1920, 120 + i * 360, i == 0 ? 2500 : 1850, kRowH});
         range->addButton(Option1[i]);
         connect(Option1[i], &QRadioButton::clicked, this, [this] { Option1_Click(); });
     }
     Check4 = new QCheckBox(this);
     Check4->setObjectName(QStringLiteral("Check4"));
-    place(Check4, 4560, 120, 5000);
+    PlaceTwips(Check4, {4560, 120, 5000, kRowH});
     for (int i = 0; i < 2; ++i) {
         Text1[i] = new QLineEdit(QStringLiteral("1"), this);
         Text1[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
-        place(Text1[i], i == 0 ? 3840 : 6000, 480, 735);
+        PlaceTwips(Text1[i], {i == 0 ? 3840 : 6000, 480, 735, kRowH});
         KeyFilterOptions o;
         o.enterSendsTab = true;
         o.typingLimit = 3;
@@ -111,29 +100,29 @@ void FrmCHBatch::buildControls()
     }
     Text1[1]->setText(QStringLiteral("640"));
     Label2 = new QLabel(this);
-    place(Label2, 4800, 510, 1150);
+    PlaceTwips(Label2, {4800, 510, 1150, kRowH});
     CommandFun = new QPushButton(this);
     CommandFun->setObjectName(QStringLiteral("CommandFun"));
-    place(CommandFun, 7080, 450, 2400, 375);
+    PlaceTwips(CommandFun, {7080, 450, 2400, 375});
     connect(CommandFun, &QPushButton::clicked, this, [this] { CommandFun_Click(); });
 
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    place(Frame1, kFrameX, kFrameY, kFrameW, kFrameH);
+    PlaceTwips(Frame1, {kFrameX, kFrameY, kFrameW, kFrameH});
     Frame1->setFrameShape(QFrame::StyledPanel);
     Frame2 = new QFrame(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    place(Frame2, kFrameX, kFrameY, kFrameW, kFrameH);
+    PlaceTwips(Frame2, {kFrameX, kFrameY, kFrameW, kFrameH});
     Frame2->setFrameShape(QFrame::StyledPanel);
     buildValuePage();
     buildFlagPage();
 
     CommandApply = new QPushButton(this);
     CommandApply->setObjectName(QStringLiteral("CommandApply"));
-    place(CommandApply, 2640, 7860, 1500, 375);
+    PlaceTwips(CommandApply, {2640, 7860, 1500, 375});
     CommandClose = new QPushButton(this);
     CommandClose->setObjectName(QStringLiteral("CommandClose"));
-    place(CommandClose, 5520, 7860, 1500, 375);
+    PlaceTwips(CommandClose, {5520, 7860, 1500, 375});
     connect(CommandApply, &QPushButton::clicked, this, [this] { CommandApply_Click(); });
     connect(CommandClose, &QPushButton::clicked, this, [this] { close(); });
     for (QPushButton *b : findChildren<QPushButton *>())
@@ -143,12 +132,10 @@ void FrmCHBatch::buildControls()
 void FrmCHBatch::buildValuePage()
 {
     QWidget *f = Frame1;
-    auto px = [this](int t) { return TwipsToPixels(t, this); };
-    auto place = [&](QWidget *w, int l, int t, int wd, int h = kRowH) { w->setGeometry(px(l), px(t), px(wd), px(h)); };
     auto label3 = [&](int i, int l, int t) {
         Label3[i] = new QLabel(f);
         Label3[i]->setObjectName(QStringLiteral("Label3_%1").arg(i));
-        place(Label3[i], l, t, 2200);
+        PlaceTwips(Label3[i], {l, t, 2200, kRowH});
     };
     auto label4 = [&](int i) {
         Label4[i] = new QLabel(f);
@@ -157,7 +144,7 @@ void FrmCHBatch::buildValuePage()
     auto text2 = [&](int i, int l, int t, int wd) {
         Text2[i] = new QLineEdit(f);
         Text2[i]->setObjectName(QStringLiteral("Text2_%1").arg(i));
-        place(Text2[i], l, t, wd);
+        PlaceTwips(Text2[i], {l, t, wd, kRowH});
         KeyFilterOptions o;
         o.typingLimit = kText2Max[i];
         o.onEnter = [this, i] {
@@ -171,7 +158,7 @@ void FrmCHBatch::buildValuePage()
     auto combo1 = [&](int i, int l, int t, int wd) {
         Combo1[i] = new QComboBox(f);
         Combo1[i]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
-        place(Combo1[i], l, t, wd);
+        PlaceTwips(Combo1[i], {l, t, wd, kRowH});
         KeyFilterOptions o;
         o.enterSendsTab = true;
         KeyFilter::install(Combo1[i], KeyRules::any, o);
@@ -180,14 +167,14 @@ void FrmCHBatch::buildValuePage()
     auto option = [&](QRadioButton *&b, const QString &name, QButtonGroup *g, int l, int t, int wd) {
         b = new QRadioButton(f);
         b->setObjectName(name);
-        place(b, l, t, wd);
+        PlaceTwips(b, {l, t, wd, kRowH});
         g->addButton(b);
     };
     auto group = [this] { return new QButtonGroup(this); };
     auto check = [&](QCheckBox *&c, const QString &name, int l, int t, int wd) {
         c = new QCheckBox(f);
         c->setObjectName(name);
-        place(c, l, t, wd);
+        PlaceTwips(c, {l, t, wd, kRowH});
         KeyFilterOptions o;
         o.enterSendsTab = true;
         KeyFilter::install(c, KeyRules::any, o);
@@ -268,7 +255,7 @@ void FrmCHBatch::buildValuePage()
     // A line between the columns, then the right column.
     auto *line = new QFrame(f);
     line->setFrameShape(QFrame::VLine);
-    place(line, 6840, 120, 30, 5200);
+    PlaceTwips(line, {6840, 120, 30, 5200});
     const int listLabels[] = {7, 8, 10, 11, 14};
     const int lists[] = {3, 4, 6, 7, 10};
     for (int n = 0; n < 5; ++n) {
@@ -285,7 +272,6 @@ void FrmCHBatch::buildValuePage()
 void FrmCHBatch::buildFlagPage()
 {
     QWidget *f = Frame2;
-    auto px = [this](int t) { return TwipsToPixels(t, this); };
     struct At {
         int flag, left, top;
     };
@@ -298,7 +284,7 @@ void FrmCHBatch::buildFlagPage()
     for (const At &a : boxes) {
         auto *c = new QCheckBox(f);
         c->setObjectName(QStringLiteral("Check2_%1").arg(a.flag));
-        c->setGeometry(px(a.left), px(a.top), px(4500), px(kRowH));
+        PlaceTwips(c, {a.left, a.top, 4500, kRowH});
         Check2[static_cast<std::size_t>(a.flag)] = c;
         const int i = a.flag;
         connect(c, &QCheckBox::clicked, this, [this, i] { Check2_Click(i); });
@@ -307,10 +293,9 @@ void FrmCHBatch::buildFlagPage()
         Check2[static_cast<std::size_t>(i)]->hide();
     CommandSelAll = new QPushButton(f);
     CommandSelAll->setObjectName(QStringLiteral("CommandSelAll"));
-    CommandSelAll->setGeometry(px(2640), px(5640), px(1455), px(375));
     CommandSelNone = new QPushButton(f);
     CommandSelNone->setObjectName(QStringLiteral("CommandSelNone"));
-    CommandSelNone->setGeometry(px(4200), px(5640), px(1455), px(375));
+    PlaceTwips({{CommandSelAll, {2640, 5640, 1455, 375}}, {CommandSelNone, {4200, 5640, 1455, 375}}});
     connect(CommandSelAll, &QPushButton::clicked, this, [this] { selectAll(true); });
     connect(CommandSelNone, &QPushButton::clicked, this, [this] { selectAll(false); });
 
@@ -337,18 +322,18 @@ void FrmCHBatch::buildFlagPage()
 
 void FrmCHBatch::InitShowList()
 {
-    const QStringList tones = qlist(ChannelGrid::FullToneList(gLanguage));
+    const QStringList tones = qsList(ChannelGrid::FullToneList(gLanguage));
     for (int i : {0, 1})
         ReplaceComboItems(Combo1[i], tones);
-    ReplaceComboItems(Combo1[3], qlist(SpacingItems()));
-    ReplaceComboItems(Combo1[4], qlist(PowerItems()));
-    ReplaceComboItems(Combo1[5], qlist(OptSignalItems()));
-    ReplaceComboItems(Combo1[6], qlist(SquelchItems()));
-    ReplaceComboItems(Combo1[7], qlist(PttIdItems()));
-    ReplaceComboItems(Combo1[10], qlist(BusyLockItems()));
-    ReplaceComboItems(Combo1[11], qlist(DtmfCodeItems(gDocHead.Signal)));
-    ReplaceComboItems(Combo1[12], qlist(TwoToneCodeItems(gDocHead.Signal)));
-    ReplaceComboItems(Combo1[13], qlist(FiveToneCodeItems(gDocHead.Signal)));
+    ReplaceComboItems(Combo1[3], qsList(SpacingItems()));
+    ReplaceComboItems(Combo1[4], qsList(PowerItems()));
+    ReplaceComboItems(Combo1[5], qsList(OptSignalItems()));
+    ReplaceComboItems(Combo1[6], qsList(SquelchItems()));
+    ReplaceComboItems(Combo1[7], qsList(PttIdItems()));
+    ReplaceComboItems(Combo1[10], qsList(BusyLockItems()));
+    ReplaceComboItems(Combo1[11], qsList(DtmfCodeItems(gDocHead.Signal)));
+    ReplaceComboItems(Combo1[12], qsList(TwoToneCodeItems(gDocHead.Signal)));
+    ReplaceComboItems(Combo1[13], qsList(FiveToneCodeItems(gDocHead.Signal)));
 }
 
 void FrmCHBatch::ChangShowByLanguage()
@@ -443,9 +428,9 @@ void FrmCHBatch::SetShowData()
     for (int i = 0; i < kFlagCount; ++i)
         setCheck2(i, IsBatchFunOn(gBatchFun[i]) != 0);
     ShowBatchFun();
-    Text2[0]->setText(q(Format(gRxFreMin[0], "0.00000")));
+    Text2[0]->setText(qs(Format(gRxFreMin[0], "0.00000")));
     Text2[1]->setText(QStringLiteral("0"));
-    Text2[3]->setText(q(Format(gTxFreMin[0], "0.00000")));
+    Text2[3]->setText(qs(Format(gTxFreMin[0], "0.00000")));
     for (int i : {4, 5, 6, 8, 9})
         Text2[static_cast<std::size_t>(i)]->setText(QStringLiteral("0"));
     if (!Check3[2]->isChecked()) {
@@ -554,7 +539,7 @@ void FrmCHBatch::Option6_Click()
 void FrmCHBatch::Text1_Change(int index)
 {
     QLineEdit *t = Text1[static_cast<std::size_t>(index)];
-    const QString fixed = q(RangeRule(s(t->text())));
+    const QString fixed = qs(RangeRule(toStd(t->text())));
     if (fixed != t->text())
         t->setText(fixed);
 }
@@ -564,7 +549,7 @@ void FrmCHBatch::Text2_Change(int index)
     if (index != 1 && index != 4)
         return;
     QLineEdit *t = Text2[static_cast<std::size_t>(index)];
-    const QString fixed = q(StepLimit(s(t->text())));
+    const QString fixed = qs(StepLimit(toStd(t->text())));
     if (fixed != t->text())
         t->setText(fixed);
 }
@@ -574,7 +559,7 @@ void FrmCHBatch::Text2_LostFocus(int index)
     QLineEdit *t = Text2[static_cast<std::size_t>(index)];
     if (!t)
         return;
-    const std::string text = s(t->text());
+    const std::string text = toStd(t->text());
     std::string result;
     switch (index) {
     case 0:
@@ -582,11 +567,11 @@ void FrmCHBatch::Text2_LostFocus(int index)
     case 5:
     case 6:
     case 8: result = DefaultData(text, "0"); break;
-    case 9: result = NumberStepRule(text, s(Text2[8]->text())); break;
+    case 9: result = NumberStepRule(text, toStd(Text2[8]->text())); break;
     default: return;
     }
-    if (q(result) != t->text())
-        t->setText(q(result));
+    if (qs(result) != t->text())
+        t->setText(qs(result));
 }
 
 // ---- Apply ----
@@ -596,24 +581,24 @@ BatchInput FrmCHBatch::input() const
     BatchInput in;
     std::copy(std::begin(gBatchFun), std::end(gBatchFun), in.flags.begin());
     in.allChannels = Option1[0]->isChecked();
-    in.first = s(Text1[0]->text());
-    in.last = s(Text1[1]->text());
+    in.first = toStd(Text1[0]->text());
+    in.last = toStd(Text1[1]->text());
     in.clearOutside = Check4->isChecked();
-    in.rx = {s(Text2[0]->text()), s(Text2[1]->text()), Option2[1]->isChecked() ? Down : Up};
+    in.rx = {toStd(Text2[0]->text()), toStd(Text2[1]->text()), Option2[1]->isChecked() ? Down : Up};
     in.txOwnStart = Option3[2]->isChecked();
-    in.tx = {s(Text2[3]->text()), s(Text2[4]->text()), Option5[1]->isChecked() ? Down : Up};
+    in.tx = {toStd(Text2[3]->text()), toStd(Text2[4]->text()), Option5[1]->isChecked() ? Down : Up};
     for (int i = 0; i < Combo1[0]->count(); ++i)
-        in.tones.push_back(s(Combo1[0]->itemText(i)));
+        in.tones.push_back(toStd(Combo1[0]->itemText(i)));
     in.decodeStart = std::max(0, Combo1[0]->currentIndex());
-    in.decode = {{}, s(Text2[5]->text()), Up};
+    in.decode = {{}, toStd(Text2[5]->text()), Up};
     in.decodeRandom = Check3[0]->isChecked();
     in.encodeStart = std::max(0, Combo1[1]->currentIndex());
-    in.encode = {{}, s(Text2[6]->text()), Up};
+    in.encode = {{}, toStd(Text2[6]->text()), Up};
     in.encodeRandom = Check3[1]->isChecked();
     in.encodeAsDecode = Check3[2]->isChecked();
     in.numberedName = Option6[1]->isChecked();
-    in.name = s(Text2[7]->text());
-    in.nameNumber = {s(Text2[8]->text()), s(Text2[9]->text()), Option7[1]->isChecked() ? Down : Up};
+    in.name = toStd(Text2[7]->text());
+    in.nameNumber = {toStd(Text2[8]->text()), toStd(Text2[9]->text()), Option7[1]->isChecked() ? Down : Up};
     auto pos = [this](int i) { return std::max(0, Combo1[static_cast<std::size_t>(i)]->currentIndex()); };
     in.spacing = pos(3);
     in.power = pos(4);
@@ -621,9 +606,9 @@ BatchInput FrmCHBatch::input() const
     in.squelch = pos(6);
     in.dtmfPttId = pos(7);
     in.busyLock = pos(10);
-    in.dtmfCode = s(Combo1[11]->currentText());
-    in.twoToneCode = s(Combo1[12]->currentText());
-    in.fiveToneCode = s(Combo1[13]->currentText());
+    in.dtmfCode = toStd(Combo1[11]->currentText());
+    in.twoToneCode = toStd(Combo1[12]->currentText());
+    in.fiveToneCode = toStd(Combo1[13]->currentText());
     in.txDisable = Check1[0]->isChecked() ? 1 : 0;
     in.scanAdd = Check1[2]->isChecked() ? 1 : 0;
     in.reverse = Check1[3]->isChecked() ? 1 : 0;

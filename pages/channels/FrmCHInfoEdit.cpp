@@ -8,6 +8,7 @@
 #include "forms/FlexGrid.h"
 #include "forms/FocusCommit.h"
 #include "forms/KeyFilter.h"
+#include "forms/QtText.h"
 #include "forms/SelectAllOnFocus.h"
 #include "forms/TextMenuHook.h"
 #include "forms/Twips.h"
@@ -31,21 +32,10 @@ FrmCHInfoEdit *gCHEditForm = nullptr;
 
 namespace {
 
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-std::string s(const QString &t) { return t.toStdString(); }
-
-QStringList qlist(const std::vector<std::string> &items)
-{
-    QStringList out;
-    for (const std::string &t : items)
-        out << q(t);
-    return out;
-}
-
 // Items replaced only when they differ, so an open popup is not disturbed.
 void setItems(QComboBox *list, const std::vector<std::string> &items)
 {
-    const QStringList want = qlist(items);
+    const QStringList want = qsList(items);
     bool same = list->count() == want.size();
     for (int i = 0; same && i < want.size(); ++i)
         same = list->itemText(i) == want[i];
@@ -105,7 +95,7 @@ FrmCHInfoEdit::FrmCHInfoEdit(QWidget *parent) : QWidget(parent)
     CommandHelp->setVisible(gHelpOn != 0);
     {
         QSignalBlocker block(Combo1);
-        Combo1->addItems(qlist(RowList(gCurZone == kVfoZone)));
+        Combo1->addItems(qsList(RowList(gCurZone == kVfoZone)));
     }
     HookTextMenu(Text1);
     HookTextMenu(Text2);
@@ -137,10 +127,6 @@ FrmCHInfoEdit::~FrmCHInfoEdit()
 void FrmCHInfoEdit::buildControls()
 {
     setFont(QFont(QStringLiteral("Arial"), 9));
-    auto px = [this](int twips) { return TwipsToPixels(twips, this); };
-    auto place = [&](QWidget *w, int l, int t, int wd, int h = kHeight) {
-        w->setGeometry(px(l), px(t), px(wd), px(h));
-    };
     auto named = [](QWidget *w, const QString &name) {
         w->setObjectName(name);
         return w;
@@ -153,7 +139,7 @@ void FrmCHInfoEdit::buildControls()
     auto list = [&](const QString &name, int l, int t, int wd = kWidth) {
         auto *c = new QComboBox(this);
         named(c, name);
-        place(c, l, t, wd);
+        PlaceTwips(c, {l, t, wd, kHeight});
         KeyFilterOptions o;
         o.enterSendsTab = true;
         KeyFilter::install(c, KeyRules::any, o);
@@ -162,7 +148,7 @@ void FrmCHInfoEdit::buildControls()
     auto line = [&](const QString &name, int l, int t, int wd = kWidth) {
         auto *e = new QLineEdit(this);
         named(e, name);
-        place(e, l, t, wd);
+        PlaceTwips(e, {l, t, wd, kHeight});
         SelectAllOnFocus(e);
         return e;
     };
@@ -185,7 +171,7 @@ void FrmCHInfoEdit::buildControls()
     Text2 = line(QStringLiteral("Text2"), kLeftB, rowTop(1));
     Combo10[1] = list(QStringLiteral("Combo10_1"), kLeftB, rowTop(1));
     for (QComboBox *g : Combo10)
-        g->addItems(qlist(ChannelGrid::GmrsFreqList()));
+        g->addItems(qsList(ChannelGrid::GmrsFreqList()));
     for (QLineEdit *f : {Text1, Text2}) {
         KeyFilterOptions o;
         o.enterSendsTab = true;
@@ -240,7 +226,7 @@ void FrmCHInfoEdit::buildControls()
     for (int i = 0; i < kCheckCount; ++i) {
         auto *c = new QCheckBox(this);
         named(c, QStringLiteral("Check1_%1").arg(i));
-        place(c, 600 + (i % 3) * 2900, rowTop(10 + i / 3), 2700);
+        PlaceTwips(c, {600 + (i % 3) * 2900, rowTop(10 + i / 3), 2700, kHeight});
         KeyFilterOptions o;
         o.enterSendsTab = true;
         KeyFilter::install(c, KeyRules::any, o);
@@ -249,13 +235,13 @@ void FrmCHInfoEdit::buildControls()
 
     CommandClose = new QPushButton(this);
     named(CommandClose, QStringLiteral("CommandClose"));
-    place(CommandClose, kRight - 1300, rowTop(12) + 100, 1300, 375);
     CommandHelp = new QPushButton(this);
     named(CommandHelp, QStringLiteral("CommandHelp"));
-    place(CommandHelp, kRight - 2800, rowTop(12) + 100, 1300, 375);
+    PlaceTwips({{CommandClose, {kRight - 1300, rowTop(12) + 100, 1300, 375}},
+                {CommandHelp, {kRight - 2800, rowTop(12) + 100, 1300, 375}}});
     for (QPushButton *b : {CommandClose, CommandHelp})
         b->setAutoDefault(false);
-    setFixedSize(px(kFormWidth), px(rowTop(13) + 240));
+    SetFixedSizeTwips(this, kFormWidth, rowTop(13) + 240);
 
     // Handlers.
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
@@ -339,12 +325,12 @@ void FrmCHInfoEdit::placeLabel(QLabel *label, QWidget *control)
 void FrmCHInfoEdit::SetEditCaptions()
 {
     const int L = gLanguage;
-    setWindowTitle(q(StrChannelEdit(L)));
-    Label1->setText(q(StrChannel(L)));
+    setWindowTitle(qs(StrChannelEdit(L)));
+    Label1->setText(qs(StrChannel(L)));
     placeLabel(Label1, Combo1);
     for (const LabelRow &r : kLabels) {
         QLabel *l = Label2[static_cast<std::size_t>(r.label)];
-        l->setText(q((*r.caption)(L)));
+        l->setText(qs((*r.caption)(L)));
     }
     placeLabel(Label2[0], Text1);
     placeLabel(Label2[1], Text2);
@@ -364,20 +350,20 @@ void FrmCHInfoEdit::SetEditCaptions()
                                           &StrTxDisable, &StrCompander, &StrJumpFreq};
     for (int i = 0; i < kCheckCount; ++i) {
         QCheckBox *c = Check1[static_cast<std::size_t>(i)];
-        c->setText(q((*checks[i])(L)));
+        c->setText(qs((*checks[i])(L)));
         c->adjustSize(); // the whole box takes the click
     }
-    Label5->setText(q(StrCHName(L)));
+    Label5->setText(qs(StrCHName(L)));
     placeLabel(Label5, Text3);
-    Label4->setText(q(StrDefineScramble(L)));
+    Label4->setText(qs(StrDefineScramble(L)));
     placeLabel(Label4, Text4);
-    CommandClose->setText(q(StrClose(L)));
-    CommandHelp->setText(q(StrHelp(L)));
+    CommandClose->setText(qs(StrClose(L)));
+    CommandHelp->setText(qs(StrHelp(L)));
 }
 
 // ---- Showing a channel ----
 
-int FrmCHInfoEdit::row() const { return static_cast<int>(Val(s(Combo1->currentText()))); }
+int FrmCHInfoEdit::row() const { return static_cast<int>(Val(toStd(Combo1->currentText()))); }
 
 void FrmCHInfoEdit::SetGridEditData(bool fromGrid)
 {
@@ -391,7 +377,7 @@ void FrmCHInfoEdit::SetGridEditData(bool fromGrid)
         // and the VFO page): the list is refilled for the page shown now.
         const std::vector<std::string> rows = RowList(gCurZone == kVfoZone);
         if (Combo1->count() != static_cast<int>(rows.size()))
-            ReplaceComboItems(Combo1, qlist(rows));
+            ReplaceComboItems(Combo1, qsList(rows));
         QSignalBlocker block(Combo1);
         Combo1->setCurrentIndex(FindComboIndex(Combo1, QString::number(gEditRow)));
     } else {
@@ -429,9 +415,9 @@ void FrmCHInfoEdit::showView(const EditView &v)
     };
     auto applyText = [&](QLineEdit *e, const ControlState &c) {
         apply(e, c);
-        if (e->text() == q(c.text))
+        if (e->text() == qs(c.text))
             return;
-        e->setText(q(c.text));
+        e->setText(qs(c.text));
         e->setModified(false);
         if (e->hasFocus())
             e->selectAll();
@@ -441,7 +427,7 @@ void FrmCHInfoEdit::showView(const EditView &v)
         apply(l, c);
         l->setCurrentIndex(c.index < l->count() ? c.index : -1);
         if (l->isEditable())
-            l->setEditText(q(c.text));
+            l->setEditText(qs(c.text));
     };
 
     applyText(Text1, v.rx);
@@ -454,7 +440,7 @@ void FrmCHInfoEdit::showView(const EditView &v)
         if (QComboBox *l = Combo2[static_cast<std::size_t>(i)])
             applyList(l, v.lists[static_cast<std::size_t>(i)]);
     for (int i : {ListDecode, ListEncode})
-        mShownTone[static_cast<std::size_t>(i)] = s(Combo2[static_cast<std::size_t>(i)]->currentText());
+        mShownTone[static_cast<std::size_t>(i)] = toStd(Combo2[static_cast<std::size_t>(i)]->currentText());
     for (int k = 0; k < kCodeListCount; ++k)
         applyList(Combo4[static_cast<std::size_t>(k)], v.codes[static_cast<std::size_t>(k)]);
     for (int i = 0; i < kCheckCount; ++i) {
@@ -511,10 +497,10 @@ void FrmCHInfoEdit::Combo2_Click(int index)
     if (text.isEmpty() || text == QLatin1String(" "))
         return;
     switch (index) {
-    case ListDecode: store(FieldRxTone, s(text)); break;
-    case ListEncode: store(FieldTxTone, s(text)); break;
-    case ListPower: store(FieldPowerText, s(text)); break;
-    case ListSpacing: store(FieldSpacingText, s(text)); break;
+    case ListDecode: store(FieldRxTone, toStd(text)); break;
+    case ListEncode: store(FieldTxTone, toStd(text)); break;
+    case ListPower: store(FieldPowerText, toStd(text)); break;
+    case ListSpacing: store(FieldSpacingText, toStd(text)); break;
     case ListOptSignal: OptSignal_Click(); break;
     case ListSquelch: {
         const int pos = c->currentIndex();
@@ -537,7 +523,7 @@ void FrmCHInfoEdit::OptSignal_Click()
         // A new type starts with the first code of its list.
         QComboBox *codes = Combo4[static_cast<std::size_t>(*k)];
         if (codes->count() > 0 && codes->currentIndex() != 0)
-            store(static_cast<int>(FieldSigCode0) + static_cast<int>(*k), SigCodeOfItem(*k, s(codes->itemText(0))));
+            store(static_cast<int>(FieldSigCode0) + static_cast<int>(*k), SigCodeOfItem(*k, toStd(codes->itemText(0))));
     }
     {
         QSignalBlocker block(type);
@@ -553,7 +539,8 @@ void FrmCHInfoEdit::Combo4_Click(int index)
     QComboBox *c = Combo4[static_cast<std::size_t>(index)];
     if (c->currentIndex() < 0)
         return;
-    store(static_cast<int>(FieldSigCode0) + index, SigCodeOfItem(static_cast<CodeList>(index), s(c->currentText())));
+    store(static_cast<int>(FieldSigCode0) + index,
+          SigCodeOfItem(static_cast<CodeList>(index), toStd(c->currentText())));
 }
 
 void FrmCHInfoEdit::Combo10_Click(int index)
@@ -563,11 +550,11 @@ void FrmCHInfoEdit::Combo10_Click(int index)
     const QString text = Combo10[static_cast<std::size_t>(index)]->currentText();
     if (index == 1) {
         Text2->setText(text);
-        store(FieldTxFre, s(text));
+        store(FieldTxFre, toStd(text));
         return;
     }
     Text1->setText(text);
-    store(FieldRxFre, s(text));
+    store(FieldRxFre, toStd(text));
     // A channel without TX takes the same frequency.
     const int rxPos = Combo10[0]->currentIndex();
     if (Combo10[1]->currentIndex() == 0 && rxPos > 0 && Combo10[1]->isEnabled()) {
@@ -582,7 +569,7 @@ void FrmCHInfoEdit::Combo10_Click(int index)
 void FrmCHInfoEdit::Tone_Validate(int index, bool &cancel)
 {
     QComboBox *c = Combo2[static_cast<std::size_t>(index)];
-    const std::string text = s(c->currentText());
+    const std::string text = toStd(c->currentText());
     if (text == mShownTone[static_cast<std::size_t>(index)] || text == " ")
         return; // not edited
     if (!TonePasses(text, gLanguage)) {
@@ -597,7 +584,7 @@ void FrmCHInfoEdit::Text_Validate(QLineEdit *box, int fieldId)
     if (!box->isModified())
         return;
     box->setModified(false);
-    store(fieldId, s(box->text()));
+    store(fieldId, toStd(box->text()));
 }
 
 void FrmCHInfoEdit::Text2_GotFocus()
@@ -615,8 +602,8 @@ void FrmCHInfoEdit::Text2_Validate()
         Text_Validate(Text2, FieldTxFre);
         return;
     }
-    if (s(Text2->text()) != mShownTx) {
-        Text2->setText(q(mShownTx));
+    if (toStd(Text2->text()) != mShownTx) {
+        Text2->setText(qs(mShownTx));
         Text2->setModified(false);
     }
 }
