@@ -19,6 +19,9 @@ CellEditor::CellEditor(FlexGrid *grid, QWidget *editor)
         if (grid_)
             grid_->setTextMatrix(row, col, text);
     };
+    // A list's choices: an item activated (typing is watched from open()).
+    if (auto *list = qobject_cast<QComboBox *>(editor))
+        connect(list, &QComboBox::activated, this, [this] { chosen_ = open_; });
     connect(qApp, &QApplication::focusChanged, this, &CellEditor::focusChanged);
     connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, &CellEditor::place);
     connect(grid->verticalHeader(), &QHeaderView::sectionResized, this, &CellEditor::place);
@@ -69,6 +72,8 @@ void CellEditor::setText(const QString &text)
         if (c->isEditable())
             c->setEditText(text);
     }
+    // A value the page sets on an open editor is stored like a choice.
+    chosen_ = open_;
 }
 
 bool CellEditor::open()
@@ -88,6 +93,12 @@ bool CellEditor::open(int row, int col)
     row_ = row;
     col_ = col;
     setText(grid_->TextMatrix(row, col));
+    chosen_ = false; // the cell's own text is no choice
+    QLineEdit *line = lineEdit() ? lineEdit() : comboBox() ? comboBox()->lineEdit() : nullptr;
+    if (line && line != typed_) {
+        typed_ = line;
+        connect(typed_, &QLineEdit::textEdited, this, [this] { chosen_ = open_; });
+    }
     open_ = true;
     place();
     editor_->show();
@@ -116,16 +127,20 @@ bool CellEditor::commit(bool hide)
     committing_ = true;
     const QString value = text();
     const int row = row_, col = col_;
+    // Only an entered value is stored.
+    const bool store = chosen_;
+    chosen_ = false;
     if (hide) {
         open_ = false;
         if (editor_->hasFocus() && grid_)
             grid_->setFocus(Qt::OtherFocusReason);
         editor_->hide();
     }
-    if (store_)
+    if (store && store_)
         store_(row, col, value);
     committing_ = false;
-    emit committed(row, col, value);
+    if (store)
+        emit committed(row, col, value);
     return true;
 }
 

@@ -7,6 +7,12 @@
 // and hides it (unless turned off), commit() does, opening it on another cell
 // does, and hiding the widget from code does.
 //
+// It stores only a value the operator entered (text typed or pasted, a list
+// item picked by mouse, keys or wheel) or that the page set with setText()
+// while it is open: an editor opened and left without a choice stores
+// nothing, even when the cell's text is none of a list's items or outside
+// what the page would accept.
+//
 //     CellEditor name(grid, ui.text2);
 //     name.setStore([&](int row, int col, const QString &text) { ... });
 //     connect(grid, &FlexGrid::DblClick, [&] { name.open(); });
@@ -54,14 +60,19 @@ public:
     QString text() const;
     void setText(const QString &text);
 
-    // Stores the text into the cell it was opened on; hide = false keeps the
-    // editor open (a list choice stored at once). Returns false when closed.
+    // Stores the text into the cell it was opened on, when a value was
+    // entered since it opened or since its last commit; hide = false keeps
+    // the editor open (a list choice stored at once). Returns false when
+    // closed.
     bool commit(bool hide = true);
+    // The operator or the page entered a value not stored yet.
+    bool hasChoice() const { return chosen_; }
 
     // Places the editor over its cell again (after a resize).
     void place();
 
 signals:
+    // A value was stored (not emitted for an editor left without a choice).
     void committed(int row, int col, const QString &text);
 
 protected:
@@ -78,6 +89,8 @@ private:
     bool commitOnLeave_ = true;
     bool open_ = false;
     bool committing_ = false;
+    bool chosen_ = false; // a value to store
+    QPointer<QLineEdit> typed_; // the line typed into (a text box, an editable list)
     int row_ = 0;
     int col_ = 0;
 };

@@ -70,6 +70,7 @@ private slots:
     void followsItsCellWhenScrolled();
     void pageDeletedWhileOpen();
     void editableListTakesTypedText();
+    void editorLeftWithoutAChoiceStoresNothing();
 };
 
 void TstCellEditor::opensOverCellWithItsText()
@@ -187,14 +188,14 @@ void TstCellEditor::commitWithoutHiding()
 {
     Page p;
     QVERIFY(p.listEditor.open(2, 6));
-    p.list->setCurrentIndex(0);
+    QTest::keyClick(p.list, Qt::Key_Down); // the first item, chosen by key
     QVERIFY(p.listEditor.commit(false));
     QCOMPARE(p.grid->TextMatrix(2, 6), QString("Low"));
     QVERIFY(p.listEditor.isOpen());
     QVERIFY(p.list->isVisible());
-    QVERIFY(p.listEditor.commit());
+    QVERIFY(p.listEditor.commit()); // the choice was stored already
     QVERIFY(!p.listEditor.commit()); // closed: nothing more to commit
-    QCOMPARE(p.stored.size(), 2);
+    QCOMPARE(p.stored, QStringList({"2,6=Low"}));
 }
 
 void TstCellEditor::refusesHeadersAndHiddenColumns()
@@ -274,6 +275,56 @@ void TstCellEditor::editableListTakesTypedText()
     p.grid->setTextMatrix(3, 4, "100.0");
     QVERIFY(toneEditor.open(3, 4));
     QCOMPARE(tone->currentText(), QString("100.0"));
+}
+
+void TstCellEditor::editorLeftWithoutAChoiceStoresNothing()
+{
+    Page p;
+    auto *tone = NewEditableCombo();
+    tone->addItems({"None", "67.0", "D023N"});
+    CellEditor toneEditor(p.grid, tone);
+    // Cell texts from outside the page: in the list, not in it, empty.
+    p.grid->setTextMatrix(2, 6, "Middle");
+    p.grid->setTextMatrix(3, 6, "462.56250");
+    p.grid->setTextMatrix(5, 4, "254.1");
+    for (int row : {2, 3, 4}) {
+        QVERIFY(p.listEditor.open(row, 6));
+        p.grid->setFocus(); // left
+        QVERIFY(!p.listEditor.isOpen());
+    }
+    // The popup opened and closed with Escape is no choice either.
+    QVERIFY(p.listEditor.open(3, 6));
+    p.list->showPopup();
+    QTRY_VERIFY(p.list->view()->isVisible());
+    QTest::keyClick(p.list->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!p.list->view()->isVisible());
+    QVERIFY(p.listEditor.commit());
+    QVERIFY(toneEditor.open(5, 4));
+    QVERIFY(toneEditor.commit());
+    // A text box too: its text as the cell holds it is no entry.
+    p.grid->setTextMatrix(6, 2, "999.99999");
+    QVERIFY(p.textEditor.open(6, 2));
+    QTest::keyClick(p.text, Qt::Key_End);
+    p.grid->setFocus();
+    QVERIFY(p.stored.isEmpty());
+    QCOMPARE(p.grid->TextMatrix(6, 2), QString("999.99999"));
+    QCOMPARE(p.grid->TextMatrix(2, 6), QString("Middle"));
+    QCOMPARE(p.grid->TextMatrix(3, 6), QString("462.56250"));
+    QCOMPARE(p.grid->TextMatrix(4, 6), QString());
+    QCOMPARE(p.grid->TextMatrix(5, 4), QString("254.1"));
+
+    // A choice by key, typed text and a value the page sets are stored.
+    QVERIFY(p.listEditor.open(3, 6));
+    QTest::keyClick(p.list, Qt::Key_Down);
+    p.grid->setFocus();
+    QVERIFY(toneEditor.open(5, 4));
+    tone->lineEdit()->selectAll();
+    QTest::keyClicks(tone, "OFF");
+    p.grid->setFocus();
+    QVERIFY(p.listEditor.open(4, 6));
+    p.listEditor.setText("High");
+    QVERIFY(p.listEditor.commit());
+    QCOMPARE(p.stored, QStringList({"3,6=Low", "5,4=OFF", "4,6=High"}));
 }
 
 QTEST_MAIN(TstCellEditor)
