@@ -15,6 +15,9 @@ namespace {
 bool isZone(int zone) { return zone >= 1 && zone <= kZoneCount; }
 bool isChannel(int index) { return index >= 1 && index <= kChannelCount; }
 
+// The zone index (0..9) of a channel number; -1 for the VFOs and others.
+int zoneIndexOf(int number) { return isChannel(number) ? (number - 1) / kZoneSize : -1; }
+
 // The channel number of a zone and row; 0 when they name none.
 int channelNumber(int zone, int row)
 {
@@ -65,7 +68,7 @@ void emptyRecord(FreDataRecord &r)
 
 } // namespace
 
-void RecountZones()
+void RecountZones(int namedZone)
 {
     int total = 0;
     for (int z = 0; z < kZoneCount; ++z) {
@@ -76,7 +79,7 @@ void RecountZones()
         ZoneRec &zone = gDocHead.Zone[z];
         zone.Count = static_cast<Integer>(count);
         zone.Used = count > 0 ? 1 : 0;
-        if (count > 0 && zone.Name.isEmpty())
+        if (z == namedZone && count > 0 && zone.Name.isEmpty())
             zone.Name = "Zone " + IntToStr(z + 1);
         total += count;
     }
@@ -92,7 +95,7 @@ void SetCHField(FreDataRecord &r, int fieldId, const std::string &value)
         if (tx.empty() || tx == "FFFFFFFF" || r.InUse == 0)
             r.TxFre = r.RxFre;
         r.InUse = 1;
-        RecountZones();
+        RecountZones(zoneIndexOf(r.Number));
         break;
     }
     case FieldTxFre:
@@ -197,13 +200,14 @@ void NewChannel(int zone, int row, const std::string &value)
     r.Power = 1;
     r.ScanAdd = 1;
     r.Spacing = 1;
-    RecountZones();
+    RecountZones(zoneIndexOf(n));
 }
 
 void DeleteCHData(int index)
 {
-    // The VFO records are never removed.
-    if (!isChannel(index))
+    // The VFO records are never removed; a channel not in use keeps its
+    // hidden settings and the document stays as it was.
+    if (!isChannel(index) || gFreData[index].InUse != 1)
         return;
     emptyRecord(gFreData[index]);
     RecountZones();

@@ -42,7 +42,8 @@ void UpdateCHData(int zone, int row, int fieldId, int value, bool refreshGrid);
 void SetCHField(FreDataRecord &record, int fieldId, const std::string &value);
 
 void NewChannel(int zone, int row, const std::string &value);
-// Empties the channel in record index in place (channels 1..640).
+// Empties the channel in record index in place (channels 1..640); a
+// record not in use is left as it is.
 void DeleteCHData(int index);
 void ClearChannel(int zone, int chNo);
 
@@ -51,5 +52,7 @@ void CutChannelToBuf(int zone, int chNo);
 void PasteChannelFromBuf(int zone, int chNo);
 
 // Zone Count/Used of all ten zones and ChCount from the InUse flags of
-// channels 1..640; a used zone without a name is named "Zone n".
-void RecountZones();
+// channels 1..640. Only the zone of the channel being stored (namedZone,
+// 0..9) is named "Zone n", when it is used and has no name; the names of
+// the other zones stay as they are, empty ones too.
+void RecountZones(int namedZone = -1);

@@ -218,11 +218,31 @@ bool TxStartsFromRx(int col, int row, std::string_view txCell, int prevRow, int 
     return col == ColTx && txCell.empty() && prevRow == row && prevCol == ColRx;
 }
 
+bool IsNoToneText(std::string_view text)
+{
+    auto upper = [](std::string_view t) {
+        std::string u(t);
+        for (char &c : u)
+            if (c >= 'a' && c <= 'z')
+                c = static_cast<char>(c - 32);
+        return u;
+    };
+    const std::string t = upper(text);
+    return t.empty() || t == "OFF" || t == upper(StrNone(1)) || text == StrNone(2);
+}
+
 std::optional<std::string> AcceptTone(std::string_view text, const std::vector<std::string> &list)
 {
     auto has = [&](std::string_view t) { return std::find(list.begin(), list.end(), t) != list.end(); };
     if (!text.empty() && has(text))
         return std::string(text);
+    if (IsNoToneText(text)) {
+        // The list's own no-tone entry, else the language's.
+        for (std::string_view none : {std::string_view("OFF"), StrNone(1), StrNone(2)})
+            if (has(none))
+                return std::string(none);
+        return ToneCodeToText(3, 0);
+    }
     long code = ToneTextToCode(text);
     if (code == 0)
         return std::nullopt;

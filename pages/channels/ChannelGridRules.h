@@ -100,8 +100,11 @@ DoubleClickPlan PlanDoubleClick(int col, std::string_view rxCell, std::string_vi
 // the previous edit cell was the RX cell of the same row.
 bool TxStartsFromRx(int col, int row, std::string_view txCell, int prevRow, int prevCol);
 
+// No tone: an empty text, "OFF" or the "None" text of either language.
+bool IsNoToneText(std::string_view text);
 // A typed or chosen tone text as the tone list holds it: an entry of list,
-// or a text that converts to one ("67" -> "67.0"). nullopt otherwise.
+// a text that converts to one ("67" -> "67.0"), or for a no-tone text the
+// list's no-tone entry ("OFF", "None", "无"). nullopt otherwise.
 std::optional<std::string> AcceptTone(std::string_view text, const std::vector<std::string> &list);
 
 // Typed tone text cut to its first five characters.

@@ -245,15 +245,22 @@ TEST(ChannelGridEditing, AcceptTone)
         std::optional<std::string> expected;
     } cases[] = {
         {"67", &full, "67.0"},     {"67.0", &full, "67.0"},  {"88.50", &full, "88.5"},
-        {"None", &full, "None"},   {"OFF", &reduced, "OFF"}, {"OFF", &full, std::nullopt},
+        {"None", &full, "None"},   {"OFF", &reduced, "OFF"}, {"OFF", &full, "None"},
+        {"off", &full, "None"},    {"", &reduced, "OFF"},    {"None", &reduced, "OFF"},
         {"62.5", &full, "62.5"},   {"62.5", &reduced, std::nullopt},
         {"D017N", &reduced, std::nullopt},                   {"D023N", &reduced, "D023N"},
         {"67.1", &full, std::nullopt},                       {"abc", &full, std::nullopt},
-        {"", &full, std::nullopt}, {"D999N", &full, std::nullopt},
+        {"", &full, "None"},       {"D999N", &full, std::nullopt},
         {"0", &full, std::nullopt}, {"D023X", &full, std::nullopt},
     };
     for (const Case &c : cases)
         EXPECT_EQ(AcceptTone(c.typed, *c.list), c.expected) << c.typed;
+    // Every no-tone text stores tone code 0.
+    for (const char *none : {"", "OFF", "None", "无"})
+        EXPECT_EQ(ToneTextToCode(*AcceptTone(none, full)), 0) << none;
+    LanguageScope zh(2);
+    const auto fullZh = FullToneList(2);
+    EXPECT_EQ(AcceptTone("OFF", fullZh), std::optional<std::string>("无"));
 }
 
 TEST(ChannelGridEditing, TypingCuts)

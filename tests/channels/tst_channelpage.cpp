@@ -3,6 +3,7 @@
 #include "pages/channels/ChannelEditHook.h"
 #include "pages/channels/frmCommChInfo.h"
 
+#include "core/document/DocFile.h"
 #include "core/freq/Freq.h"
 #include "core/lang/LangText.h"
 #include "core/document/DocNotices.h"
@@ -341,6 +342,83 @@ private slots:
             QCOMPARE(gFreData[7].Power, Integer(1));
         else
             QCOMPARE(gFreData[7].Spacing, Integer(0));
+    }
+
+    // Values as files and radio reads hold them, many outside the page's
+    // lists: opening every editor and leaving it without a choice (Tab,
+    // Enter, a click elsewhere) changes no byte of the document.
+    void editorsLeftWithoutAChoiceKeepTheDocument_data()
+    {
+        QTest::addColumn<int>("area");
+        QTest::addColumn<int>("zone");
+        QTest::newRow("GMRS, zone 02") << 2 << 1;
+        QTest::newRow("HAM 2, zone 01") << 1 << 0;
+    }
+    void editorsLeftWithoutAChoiceKeepTheDocument()
+    {
+        QFETCH(int, area);
+        QFETCH(int, zone);
+        resetDocument(area);
+        const int base = zone * 64;
+        // Off the GMRS list, a DCS code the reduced list lacks, odd values.
+        putChannel(base + 1, "145.52500", "151.82000", "FROM RADIO", 0x8017, 0x0885, 0, 0);
+        putChannel(base + 2, "462.55000", "467.55000", "DCS1", 0xC023, 0, 2, 1);
+        gFreData[base + 2].OptSignal = 7; // beyond the signalling list
+        gFreData[base + 2].DtmfPttId = 9;
+        // Row 3: no channel, hidden settings from the file.
+        gFreData[base + 3].Power = 2;
+        gFreData[base + 3].Spacing = 1;
+        gFreData[base + 3].ScanAdd = 1;
+        gDocHead.Zone[zone].Name = "";
+        gFileDocHead = gDocHead;
+        gFileFreData = gFreData;
+        openPage();
+        if (zone > 0)
+            chooseZone(zone);
+        const std::string before = EncodeDocument(gDocHead, gFreData);
+        QVERIFY(!IsDocModified());
+        auto leaveWith = [this](int how) {
+            QWidget *w = QApplication::focusWidget();
+            if (how == 0 && w)
+                QTest::keyClick(w, Qt::Key_Tab);
+            else if (how == 1 && w)
+                QTest::keyClick(w, Qt::Key_Return);
+            else
+                clickCell(5, 3);
+        };
+        for (int how = 0; how < 3; ++how)
+            for (int row = 1; row <= 3; ++row)
+                for (int col = 1; col <= 10; ++col) {
+                    doubleClick(row, col);
+                    leaveWith(how);
+                    QVERIFY(page_->commitPending());
+                    const std::string now = EncodeDocument(gDocHead, gFreData);
+                    QVERIFY2(now == before, qPrintable(QStringLiteral("row %1 col %2 leave %3").arg(row).arg(col).arg(how)));
+                }
+        QVERIFY(!IsDocModified());
+        QVERIFY(messages_.shown.isEmpty());
+        QVERIFY(ui_.messages.empty());
+        QCOMPARE(cell(1, 1), QStringLiteral("145.52500"));
+    }
+
+    void offToneStoresNoTone()
+    {
+        putChannel(7, "145.00000", "145.00000", "", 0x0885, 0x0885);
+        openPage();
+        for (const auto &[col, typed] : {std::pair{4, QStringLiteral("OFF")}, std::pair{5, QString()}}) {
+            doubleClick(7, col);
+            QComboBox *tone = page_->Combo1;
+            QVERIFY(tone->isVisible());
+            tone->lineEdit()->selectAll();
+            if (typed.isEmpty())
+                QTest::keyClick(tone->lineEdit(), Qt::Key_Backspace);
+            else
+                QTest::keyClicks(tone->lineEdit(), typed);
+            QTest::keyClick(tone, Qt::Key_Tab);
+            QCOMPARE(cell(7, col), QStringLiteral("None"));
+        }
+        QCOMPARE(gFreData[7].RxTone, Long(0));
+        QCOMPARE(gFreData[7].TxTone, Long(0));
     }
 
     void spacingOnEmptyRowIsNotStored()

@@ -288,6 +288,60 @@ TEST_F(ChannelTest, NamedZoneKeepsItsName)
     EXPECT_EQ(gDocHead.Zone[3].Name.trimmed(), "Zone 4");
 }
 
+TEST_F(ChannelTest, ClearedZoneNameIsNotFilledInByEditsElsewhere)
+{
+    // Zone 2 holds channel 67; the operator clears its name.
+    gDocHead.Zone[1].Name = "";
+    CopyToFile();
+    struct Edit {
+        int zone, row, field;
+        const char *value;
+    };
+    const Edit elsewhere[] = {
+        {3, 1, 1, "145.1"},  // a new channel in zone 3
+        {3, 1, 1, "145.2"},  // its RX again
+        {3, 1, 3, "Name"},
+        {3, 1, 1, ""},       // and removed
+        {kVfoZone, 1, 1, "435"},
+    };
+    for (const Edit &e : elsewhere) {
+        std::string v = e.value;
+        UpdateCHData(e.zone, e.row, e.field, v, true);
+        EXPECT_TRUE(gDocHead.Zone[1].Name.isEmpty()) << e.zone << "," << e.row << "," << e.field;
+    }
+    EXPECT_EQ(gDocHead.Zone[2].Name.trimmed(), "Zone 3"); // named when its channel was stored
+    // Clipboard commands elsewhere leave it empty too.
+    GetChannelToBuf(67);
+    PasteChannelFromBuf(4, 200);
+    ClearChannel(4, 200);
+    EXPECT_TRUE(gDocHead.Zone[1].Name.isEmpty());
+    // Storing a RX in zone 2 itself names it again, as a first entry does.
+    std::string v = "145.3";
+    UpdateCHData(2, 3, 1, v, true);
+    EXPECT_EQ(gDocHead.Zone[1].Name.trimmed(), "Zone 2");
+}
+
+TEST_F(ChannelTest, EmptyingAnUnusedRowChangesNothing)
+{
+    // Row 9 of zone 1: no channel, hidden settings from a file.
+    gFreData[9].InUse = 0;
+    gFreData[9].Power = 2;
+    gFreData[9].Spacing = 1;
+    gFreData[9].ScanAdd = 1;
+    gFreData[9].Name = "OLD";
+    CopyToFile();
+    const FreDataRecord before = gFreData[9];
+    const DocHeadRecord head = gDocHead;
+    for (int field : {1, 2}) {
+        std::string v;
+        UpdateCHData(1, 9, field, v, true);
+    }
+    DeleteCHData(9);
+    EXPECT_EQ(gFreData[9], before);
+    EXPECT_TRUE(gDocHead == head);
+    EXPECT_FALSE(IsDocModified());
+}
+
 TEST_F(ChannelTest, ClipboardAndZoneCounts)
 {
     std::string v = "Src";
