@@ -127,10 +127,11 @@ bool CellEditor::commit(bool hide)
     committing_ = true;
     const QString value = text();
     const int row = row_, col = col_;
-    // Only an entered value is stored.
+    // Only an entered value is stored; it stays entered while the editor
+    // stays open, so closing stores it once more.
     const bool store = chosen_;
-    chosen_ = false;
     if (hide) {
+        chosen_ = false;
         open_ = false;
         if (editor_->hasFocus() && grid_)
             grid_->setFocus(Qt::OtherFocusReason);

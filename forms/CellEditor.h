@@ -61,12 +61,10 @@ public:
     void setText(const QString &text);
 
     // Stores the text into the cell it was opened on, when a value was
-    // entered since it opened or since its last commit; hide = false keeps
-    // the editor open (a list choice stored at once). Returns false when
+    // entered since it opened; hide = false keeps the editor open (a list
+    // choice stored at once, and again when it closes). Returns false when
     // closed.
     bool commit(bool hide = true);
-    // The operator or the page entered a value not stored yet.
-    bool hasChoice() const { return chosen_; }
 
     // Places the editor over its cell again (after a resize).
     void place();

@@ -79,7 +79,7 @@ void RecountZones(int namedZone)
         ZoneRec &zone = gDocHead.Zone[z];
         zone.Count = static_cast<Integer>(count);
         zone.Used = count > 0 ? 1 : 0;
-        if (z == namedZone && count > 0 && zone.Name.isEmpty())
+        if ((z == namedZone || namedZone == kEveryZone) && count > 0 && zone.Name.isEmpty())
             zone.Name = "Zone " + IntToStr(z + 1);
         total += count;
     }

@@ -53,6 +53,7 @@ void PasteChannelFromBuf(int zone, int chNo);
 
 // Zone Count/Used of all ten zones and ChCount from the InUse flags of
 // channels 1..640. Only the zone of the channel being stored (namedZone,
-// 0..9) is named "Zone n", when it is used and has no name; the names of
-// the other zones stay as they are, empty ones too.
+// 0..9; kEveryZone for all) is named "Zone n", when it is used and has no
+// name; the names of the other zones stay as they are, empty ones too.
+inline constexpr int kEveryZone = -2;
 void RecountZones(int namedZone = -1);

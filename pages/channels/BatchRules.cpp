@@ -336,7 +336,7 @@ void ApplyBatch(const BatchInput &in, const RandomSource &random)
                   stepUnits(in.tx.step)};
     for (int i = first; i <= last; ++i)
         run.channel(i, i - first);
-    RecountZones();
+    RecountZones(kEveryZone);
 }
 
 } // namespace Batch

@@ -234,15 +234,11 @@ bool IsNoToneText(std::string_view text)
 std::optional<std::string> AcceptTone(std::string_view text, const std::vector<std::string> &list)
 {
     auto has = [&](std::string_view t) { return std::find(list.begin(), list.end(), t) != list.end(); };
-    if (!text.empty() && has(text))
-        return std::string(text);
-    if (IsNoToneText(text)) {
-        // The list's own no-tone entry, else the language's.
-        for (std::string_view none : {std::string_view("OFF"), StrNone(1), StrNone(2)})
-            if (has(none))
-                return std::string(none);
+    // Every no-tone text is tone 0, shown as the language's no-tone text.
+    if (IsNoToneText(text))
         return ToneCodeToText(3, 0);
-    }
+    if (has(text))
+        return std::string(text);
     long code = ToneTextToCode(text);
     if (code == 0)
         return std::nullopt;

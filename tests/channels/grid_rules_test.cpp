@@ -245,8 +245,8 @@ TEST(ChannelGridEditing, AcceptTone)
         std::optional<std::string> expected;
     } cases[] = {
         {"67", &full, "67.0"},     {"67.0", &full, "67.0"},  {"88.50", &full, "88.5"},
-        {"None", &full, "None"},   {"OFF", &reduced, "OFF"}, {"OFF", &full, "None"},
-        {"off", &full, "None"},    {"", &reduced, "OFF"},    {"None", &reduced, "OFF"},
+        {"None", &full, "None"},   {"OFF", &reduced, "None"}, {"OFF", &full, "None"},
+        {"off", &full, "None"},    {"", &reduced, "None"},   {"None", &reduced, "None"},
         {"62.5", &full, "62.5"},   {"62.5", &reduced, std::nullopt},
         {"D017N", &reduced, std::nullopt},                   {"D023N", &reduced, "D023N"},
         {"67.1", &full, std::nullopt},                       {"abc", &full, std::nullopt},

@@ -1,18 +1,26 @@
 // The channel list page inside the main window: opened with a new
-// document, and the channel commands of the menu reach it.
+// document, the channel commands of the menu reach it, and a document read
+// from the radio or a file is not changed by looking at it.
 
 #include "pages/channels/ChannelGridRules.h"
 #include "pages/channels/frmCommChInfo.h"
 
+#include "core/document/Channels.h"
+#include "core/document/DocFile.h"
 #include "core/model/Globals.h"
+#include "core/freq/Freq.h"
 #include "forms/FlexGrid.h"
 #include "shell/MainWindow.h"
 #include "shell/PageRegistry.h"
+#include "shell/transfer/TransferController.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/transfer/transfer_fixture.h"
 
 #include <QAction>
 #include <QLineEdit>
+#include <QComboBox>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QtTest>
 
 #include <memory>
@@ -27,6 +35,50 @@ private:
     frmCommChInfo *page() const
     {
         return qobject_cast<frmCommChInfo *>(win->findPage(QStringLiteral("frmCommChInfo")));
+    }
+
+    QPoint cellPoint(int row, int col) const
+    {
+        FlexGrid *g = page()->MSFlexGrid1;
+        g->scrollTo(g->model()->index(row - 1, col - 1));
+        return g->cellRect(row, col).center() - g->viewport()->pos();
+    }
+    void doubleClick(int row, int col)
+    {
+        QWidget *vp = page()->MSFlexGrid1->viewport();
+        const QPoint p = cellPoint(row, col);
+        QTest::mousePress(vp, Qt::LeftButton, {}, p);
+        QTest::mouseRelease(vp, Qt::LeftButton, {}, p);
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, p, vp->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+        QApplication::sendEvent(vp, &dbl);
+    }
+
+    // Opens every editor of rows 1-3 and leaves it by Tab or by a click
+    // elsewhere; the document stays byte for byte as it was, and so does
+    // its modified state (a radio read is unsaved, a file is not).
+    void leaveEveryEditor(const char *source, bool modified)
+    {
+        const std::string before = EncodeDocument(gDocHead, gFreData);
+        QCOMPARE(IsDocModified(), modified);
+        // Zone 2, where the GMRS frequency lists apply.
+        QComboBox *zones = page()->Combo9;
+        zones->setFocus();
+        QTest::keyClick(zones, Qt::Key_Down);
+        QCOMPARE(zones->currentIndex(), 1);
+        for (bool byTab : {true, false})
+            for (int row = 1; row <= 3; ++row)
+                for (int col = 1; col <= 10; ++col) {
+                    doubleClick(row, col);
+                    if (QWidget *w = QApplication::focusWidget(); byTab && w)
+                        QTest::keyClick(w, Qt::Key_Tab);
+                    else
+                        QTest::mouseClick(page()->MSFlexGrid1->viewport(), Qt::LeftButton, {}, cellPoint(6, 3));
+                    QVERIFY(page()->commitPending());
+                    QVERIFY2(EncodeDocument(gDocHead, gFreData) == before,
+                             qPrintable(QStringLiteral("%1: row %2 col %3").arg(source).arg(row).arg(col)));
+                }
+        QVERIFY2(IsDocModified() == modified, source);
     }
 
 private slots:
@@ -115,6 +167,72 @@ private slots:
         const QString stored = QString::fromStdString(gFreData[4].RxFre.trimmed());
         QVERIFY(stored != QStringLiteral("999.00000"));
         QCOMPARE(g->TextMatrix(4, 1), stored);
+    }
+
+    void lookingAtRadioAndFileDocumentsChangesNothing()
+    {
+        // A GMRS radio holding frequencies off the area's lists, a DCS code
+        // the reduced list lacks, signalling beyond its list, and a row
+        // without a channel whose hidden settings are not the defaults.
+        gAreaCode = 2;
+        ApplyBandMode();
+        for (int k = 1; k <= kChannelCount; ++k)
+            gFreData[k].InUse = 0;
+        auto put = [](int n, const char *rx, const char *tx, const char *name, long rxTone, long txTone) {
+            FreDataRecord &r = gFreData[n];
+            r.Number = static_cast<Integer>(n);
+            r.InUse = 1;
+            r.RxFre = rx;
+            r.TxFre = tx;
+            r.Name = name;
+            r.RxTone = rxTone;
+            r.TxTone = txTone;
+            r.Power = 2;
+            r.ScanAdd = 1;
+            r.Spacing = 1;
+        };
+        put(65, "145.52500", "151.82000", "FROM RADIO", 0x8017, 0x0885);
+        put(66, "462.55000", "467.55000", "DCS1", 0xC023, 0);
+        gFreData[66].OptSignal = 7;
+        gFreData[66].DtmfPttId = 9;
+        gFreData[67].Power = 0;
+        gFreData[67].Spacing = 0;
+        gFreData[67].ScanAdd = 0;
+        RecountZones(kEveryZone);
+        TransferController::current()->setCommTimings(fastTimings());
+        TransferController::current()->setTimings({5, 5});
+        radiosim::RadioSim sim;
+        sim.setMemory(radioMemoryOfDocument(std::uint8_t(gAreaCode)));
+        std::string error;
+        QVERIFY2(sim.start(&error), error.c_str());
+        gComPort = sim.slavePath();
+        win->LoadNewDoc();
+        fx->messages.clear();
+        if (IsDocModified())
+            fx->messages.answers = {MsgResult::No};
+        QTest::keyClick(win.get(), Qt::Key_R, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitFor([&] { return fx->messages.texts().contains(QStringLiteral("Read Data Completed.")); },
+                                20000));
+        QTRY_VERIFY(!TransferController::current()->busy());
+        QCOMPARE(gAreaCode, Integer(2));
+        QTRY_VERIFY(page() != nullptr);
+        QCOMPARE(gFreData[65].RxFre.trimmed(), std::string("145.52500"));
+        QCOMPARE(gFreData[67].InUse, Integer(0));
+        leaveEveryEditor("radio read", true);
+        QCOMPARE(page()->MSFlexGrid1->TextMatrix(1, 1), QStringLiteral("145.52500"));
+
+        const QString path = fx->path(QStringLiteral("gmrs.dat"));
+        fx->files.answers = {path};
+        QVERIFY(win->fileSaveAs());
+        win->LoadNewDoc();
+        fx->files.answers = {path};
+        if (IsDocModified())
+            fx->messages.answers = {MsgResult::No};
+        win->fileOpen();
+        QCOMPARE(QString::fromStdString(gDocFileName), path);
+        QTRY_VERIFY(page() != nullptr);
+        leaveEveryEditor("file", false);
+        QCOMPARE(page()->MSFlexGrid1->TextMatrix(2, 3), QStringLiteral("DCS1"));
     }
 
     void closingThePageHidesTheCommands()
