@@ -12,13 +12,13 @@ AboutBoxBase::AboutBoxBase(QWidget *parent, const char *formName, const Texts &t
 {
     setObjectName(QString::fromLatin1(formName));
     setWindowTitle(QString::fromUtf8(t.caption));
-    auto px = [this](int twips) { return TwipsToPixels(twips, this); };
-    setFixedSize(px(5730), px(3900));
+    const TwipsScale px(this);
+    SetFixedSizeTwips(this, 5730, 3900);
 
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->setPixmap(ProgramIcon().pixmap(32, 32));
-    picIcon->setGeometry(px(240), px(240), px(540), px(540));
+    PlaceTwips(picIcon, {240, 240, 540, 540});
 
     lblTitle = new QLabel(QStringLiteral("KEL7"), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
@@ -26,7 +26,7 @@ AboutBoxBase::AboutBoxBase(QWidget *parent, const char *formName, const Texts &t
     big.setPointSize(big.pointSize() + 4);
     big.setBold(true);
     lblTitle->setFont(big);
-    lblTitle->setGeometry(px(1050), px(240), px(3885), px(480));
+    PlaceTwips(lblTitle, {1050, 240, 3885, 480});
 
     lblVersion = new QLabel(QString::fromUtf8(t.versionPrefix) + QStringLiteral("%1.%2.%3")
                                                                       .arg(kVersionMajor)
@@ -34,15 +34,15 @@ AboutBoxBase::AboutBoxBase(QWidget *parent, const char *formName, const Texts &t
                                                                       .arg(kVersionRevision),
                             this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
-    lblVersion->setGeometry(px(1050), px(780), px(3885), px(225));
+    PlaceTwips(lblVersion, {1050, 780, 3885, 225});
 
     lblDescription = new QLabel(QString::fromUtf8(t.description), this);
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
-    lblDescription->setGeometry(px(1050), px(1125), px(4200), px(330));
+    PlaceTwips(lblDescription, {1050, 1125, 4200, 330});
 
     Label1 = new QLabel(QString::fromUtf8(t.label1), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(px(1050), px(1500), px(3885), px(285));
+    PlaceTwips(Label1, {1050, 1500, 3885, 285});
 
     for (int i = 0; i < 2; ++i) {
         auto *line = new QFrame(this);
@@ -55,11 +55,11 @@ AboutBoxBase::AboutBoxBase(QWidget *parent, const char *formName, const Texts &t
     lblDisclaimer = new QLabel(QString::fromUtf8(t.disclaimer), this);
     lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
     lblDisclaimer->setWordWrap(true);
-    lblDisclaimer->setGeometry(px(255), px(2100), px(3870), px(1500));
+    PlaceTwips(lblDisclaimer, {255, 2100, 3870, 1500});
 
     cmdOK = new QPushButton(QString::fromUtf8(t.ok), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(px(4245), px(2625), px(1260), px(345));
+    PlaceTwips(cmdOK, {4245, 2625, 1260, 345});
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 }

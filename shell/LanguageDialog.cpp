@@ -14,22 +14,21 @@
 FrmSetLanguage::FrmSetLanguage(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmSetLanguage"));
-    auto px = [this](int twips) { return TwipsToPixels(twips, this); };
-    setFixedSize(px(4500), px(2100));
+    SetFixedSizeTwips(this, 4500, 2100);
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(px(360), px(360), px(1500), px(300));
+    PlaceTwips(Label1, {360, 360, 1500, 300});
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setGeometry(px(1920), px(330), px(2200), px(315));
+    PlaceTwips(Combo1, {1920, 330, 2200, 315});
     KeyFilter::install(Combo1, KeyRules::any, {.enterSendsTab = true, .validator = false});
     Command1 = new QPushButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(px(840), px(1200), px(1215), px(375));
+    PlaceTwips(Command1, {840, 1200, 1215, 375});
     Command2 = new QPushButton(this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(px(2400), px(1200), px(1215), px(375));
+    PlaceTwips(Command2, {2400, 1200, 1215, 375});
     for (QPushButton *b : {Command1, Command2}) {
         b->setAutoDefault(false);
         b->setDefault(false);

@@ -42,6 +42,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
@@ -52,11 +53,6 @@
 namespace {
 
 frmMain *gMainForm = nullptr;
-
-int tw(int twips, const QWidget *w)
-{
-    return TwipsToPixels(twips, w);
-}
 
 // Menu items and their caption arrays; items without one keep their design
 // caption (set at creation).
@@ -483,12 +479,14 @@ void frmMain::buildTreePanel()
     commandMove_->setFocusPolicy(Qt::NoFocus);
     commandMove_->installEventFilter(this);
 
-    picture1_->setFixedWidth(tw(2565, this));
-    frame1_->setGeometry(0, 0, tw(2415, this), tw(7000, this));
-    label1_->setGeometry(tw(60, this), tw(120, this), tw(1800, this), tw(300, this));
-    toolbar1_->setGeometry(tw(1920, this), tw(60, this), tw(420, this), tw(420, this));
-    tree_->setGeometry(tw(60, this), tw(600, this), tw(2295, this), tw(6300, this));
-    commandMove_->setGeometry(tw(2400, this), 0, tw(90, this), tw(7000, this));
+    picture1_->setFixedWidth(TwipsToPixels(2565, this));
+    PlaceTwips({
+        {frame1_, {0, 0, 2415, 7000}},
+        {label1_, {60, 120, 1800, 300}},
+        {toolbar1_, {1920, 60, 420, 420}},
+        {tree_, {60, 600, 2295, 6300}},
+        {commandMove_, {2400, 0, 90, 7000}},
+    });
 }
 
 void frmMain::buildStatusBar()
@@ -501,7 +499,7 @@ void frmMain::buildStatusBar()
         panels_[i]->setObjectName(QStringLiteral("sbPanel%1").arg(i + 1));
         panels_[i]->setFrameShape(QFrame::StyledPanel);
         panels_[i]->setFrameShadow(QFrame::Sunken);
-        panels_[i]->setMinimumWidth(tw(1400, this));
+        panels_[i]->setMinimumWidth(TwipsToPixels(1400, this));
         sb->addWidget(panels_[i], i == 0 ? 1 : 0);
     }
     clock_ = new QTimer(this);
@@ -659,6 +657,7 @@ void frmMain::LoadTree()
         item->setData(0, kKeyRole, QString::fromLatin1(n.key));
     }
     root->setExpanded(true);
+    fitTreePanel();
     refreshCommands();
 }
 
@@ -871,13 +870,9 @@ bool frmMain::eventFilter(QObject *watched, QEvent *e)
                 return true;
             const int x = static_cast<QMouseEvent *>(e)->position().toPoint().x();
             const int w = picture1_->width() + x;
-            if (w < tw(kMinTreeTwips, this) || w > centralWidget()->width())
+            if (w < TwipsToPixels(kMinTreeTwips, this) || w > centralWidget()->width())
                 return true;
-            picture1_->setFixedWidth(picture1_->width() + x);
-            frame1_->resize(frame1_->width() + x, frame1_->height());
-            toolbar1_->move(toolbar1_->x() + x, toolbar1_->y());
-            tree_->resize(tree_->width() + x, tree_->height());
-            commandMove_->move(commandMove_->x() + x, commandMove_->y());
+            widenTreePanel(x);
             return true;
         }
         default:
@@ -885,6 +880,24 @@ bool frmMain::eventFilter(QObject *watched, QEvent *e)
         }
     }
     return QMainWindow::eventFilter(watched, e);
+}
+
+void frmMain::widenTreePanel(int dx)
+{
+    picture1_->setFixedWidth(picture1_->width() + dx);
+    frame1_->resize(frame1_->width() + dx, frame1_->height());
+    toolbar1_->move(toolbar1_->x() + dx, toolbar1_->y());
+    tree_->resize(tree_->width() + dx, tree_->height());
+    commandMove_->move(commandMove_->x() + dx, commandMove_->y());
+}
+
+// The tree shows its longest node text whole: the panel only grows.
+void frmMain::fitTreePanel()
+{
+    const int need = static_cast<const QAbstractItemView *>(tree_)->sizeHintForColumn(0) + 2 * tree_->frameWidth() +
+                     tree_->verticalScrollBar()->sizeHint().width();
+    if (need > tree_->width())
+        widenTreePanel(need - tree_->width());
 }
 
 void frmMain::resizeEvent(QResizeEvent *e)
@@ -896,10 +909,10 @@ void frmMain::resizeEvent(QResizeEvent *e)
 void frmMain::layoutTreePanel()
 {
     const int h = centralWidget()->height();
-    if (h <= tw(1000, this))
+    if (h <= TwipsToPixels(1000, this))
         return;
-    frame1_->resize(frame1_->width(), h - tw(100, this));
-    tree_->resize(tree_->width(), h - tw(700, this));
+    frame1_->resize(frame1_->width(), h - TwipsToPixels(100, this));
+    tree_->resize(tree_->width(), h - TwipsToPixels(700, this));
     commandMove_->resize(commandMove_->width(), h);
 }
 
@@ -916,8 +929,8 @@ void frmMain::restorePosition()
     const int top = value("MainTop", 100);
     const int width = value("MainWidth", 14500);
     const int height = value("MainHeight", 10500);
-    move(tw(left, this), tw(top, this));
-    resize(tw(width, this), tw(height, this));
+    move(TwipsToPixels(left, this), TwipsToPixels(top, this));
+    resize(TwipsToPixels(width, this), TwipsToPixels(height, this));
 }
 
 void frmMain::savePosition()

@@ -97,6 +97,8 @@ private:
     void Form_Load();
     void applyMenuVisibility();
     void layoutTreePanel();
+    void widenTreePanel(int dx);
+    void fitTreePanel();
     void restorePosition();
     void savePosition();
     void updateClock();

@@ -16,30 +16,29 @@ FrmModelInfo::FrmModelInfo(QWidget *parent, std::function<void()> loadNewDoc, st
     : QDialog(parent), loadNewDoc_(std::move(loadNewDoc)), askSave_(std::move(askSave))
 {
     setObjectName(QStringLiteral("FrmModelInfo"));
-    auto px = [this](int twips) { return TwipsToPixels(twips, this); };
-    setFixedSize(px(7800), px(2700));
+    SetFixedSizeTwips(this, 7800, 2700);
 
     Label1_0 = new QLabel(this);
     Label1_0->setObjectName(QStringLiteral("Label1_0"));
-    Label1_0->setGeometry(px(600), px(600), px(900), px(300));
+    PlaceTwips(Label1_0, {600, 600, 900, 300});
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setGeometry(px(1560), px(600), px(5655), px(315));
+    PlaceTwips(Combo1, {1560, 600, 5655, 315});
     Label1_1 = new QLabel(this);
     Label1_1->setObjectName(QStringLiteral("Label1_1"));
-    Label1_1->setGeometry(px(600), px(1080), px(900), px(300));
+    PlaceTwips(Label1_1, {600, 1080, 900, 300});
     Combo2 = new QComboBox(this);
     Combo2->setObjectName(QStringLiteral("Combo2"));
-    Combo2->setGeometry(px(1560), px(1080), px(5655), px(315));
+    PlaceTwips(Combo2, {1560, 1080, 5655, 315});
     Combo3 = new QComboBox(this);
     Combo3->setObjectName(QStringLiteral("Combo3"));
     Combo3->hide();
     Command1 = new QPushButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(px(2160), px(1800), px(1095), px(375));
+    PlaceTwips(Command1, {2160, 1800, 1095, 375});
     Command2 = new QPushButton(this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(px(3480), px(1800), px(1095), px(375));
+    PlaceTwips(Command2, {3480, 1800, 1095, 375});
     for (QPushButton *b : {Command1, Command2}) {
         b->setAutoDefault(false);
         b->setDefault(false);

@@ -23,18 +23,17 @@ const Caption kSet{"&Set", "设置(&S)"};
 FrmPrintList::FrmPrintList(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmPrintList"));
-    auto px = [this](int twips) { return TwipsToPixels(twips, this); };
-    setFixedSize(px(5400), px(4200));
+    SetFixedSizeTwips(this, 5400, 4200);
     setWindowTitle(cap(StrPrintList));
     for (int i = 0; i < 7; ++i) {
         Check1[i] = new QCheckBox(cap(kSections[i]), this);
         Check1[i]->setObjectName(QStringLiteral("Check1_%1").arg(i));
-        Check1[i]->setGeometry(px(360), px(300 + i * 420), px(3000), px(300));
+        PlaceTwips(Check1[i], {360, 300 + i * 420, 3000, 300});
     }
     auto button = [&](const char *name, const QString &text, int top) {
         auto *b = new QPushButton(text, this);
         b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(px(3720), px(top), px(1335), px(375));
+        PlaceTwips(b, {3720, top, 1335, 375});
         b->setAutoDefault(false);
         return b;
     };

@@ -36,11 +36,11 @@ frmSplash::frmSplash(std::function<void()> showMain, int delayMs, QWidget *paren
 {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QString());
-    setFixedSize(TwipsToPixels(9495, this), TwipsToPixels(6660, this));
+    SetFixedSizeTwips(this, 9495, 6660);
 
     picLogo = new QLabel(this);
     picLogo->setObjectName(QStringLiteral("picLogo"));
-    picLogo->setGeometry(0, 0, TwipsToPixels(9810, this), TwipsToPixels(6885, this));
+    PlaceTwips(picLogo, {0, 0, 9810, 6885});
     picLogo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const auto file = AppPaths::instance().dataFile(SplashFileName(gLanguage));
     QPixmap pm(QString::fromStdString(file.string()));

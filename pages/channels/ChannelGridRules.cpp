@@ -140,6 +140,18 @@ std::vector<std::string> PttIdList(int language) { return items(StrChOffOnList, 
 std::vector<std::string> SpacingList(int language) { return items(StrSpacingList, 1, 2, language); }
 std::vector<std::string> DcsModeList() { return {"UNDCS", "DCS0", "DCS1", "DCS2"}; }
 
+std::vector<std::string> ColumnListTexts(int col, int language)
+{
+    switch (col) {
+    case ColPower: return PowerList(language);
+    case ColScanAdd: return ScanAddList(language);
+    case ColOptSignal: return OptSignalList();
+    case ColPttId: return PttIdList(language);
+    case ColSpacing: return SpacingList(language);
+    default: return {};
+    }
+}
+
 Editor EditorOfColumn(int col, int areaCode)
 {
     switch (col) {

@@ -63,6 +63,9 @@ std::vector<std::string> ScanAddList(int language);
 std::vector<std::string> OptSignalList();
 std::vector<std::string> PttIdList(int language);
 std::vector<std::string> SpacingList(int language);
+// The list texts a column's cells show (power, spacing); none for the
+// columns of typed values.
+std::vector<std::string> ColumnListTexts(int col, int language);
 std::vector<std::string> DcsModeList();
 
 // The editor controls of the page.

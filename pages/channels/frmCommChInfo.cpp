@@ -12,6 +12,8 @@
 #include "forms/FocusCommit.h"
 #include "forms/KeyFilter.h"
 #include "forms/Messages.h"
+#include "forms/QtText.h"
+#include "forms/TextFit.h"
 #include "forms/Twips.h"
 #include "pages/channels/ChannelEditHook.h"
 #include "pages/channels/ChannelGridRules.h"
@@ -19,11 +21,14 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <exception>
 
 using namespace ChannelGrid;
@@ -32,14 +37,12 @@ frmCommChInfo *gCHForm = nullptr;
 
 namespace {
 
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-std::string s(const QString &t) { return t.toStdString(); }
 
 // Entry i replaces entry i or is appended; extra entries go.
 void setEntries(QComboBox *list, const std::vector<std::string> &items)
 {
     for (std::size_t i = 0; i < items.size(); ++i)
-        SetComboItem(list, static_cast<int>(i), q(items[i]));
+        SetComboItem(list, static_cast<int>(i), qs(items[i]));
     QSignalBlocker block(list);
     while (list->count() > static_cast<int>(items.size()))
         list->removeItem(list->count() - 1);
@@ -73,8 +76,8 @@ frmCommChInfo::frmCommChInfo(QWidget *parent) : QWidget(parent)
     buildControls();
 
     // Load.
-    Label2->setText(q(StrZone.cur()));
-    lbl->setText(q(StrZoneName.cur()));
+    Label2->setText(qs(StrZone.cur()));
+    lbl->setText(qs(StrZoneName.cur()));
     {
         QSignalBlocker block(Combo9);
         const int sel = gDocHead.ZoneSel;
@@ -85,7 +88,7 @@ frmCommChInfo::frmCommChInfo(QWidget *parent) : QWidget(parent)
     trapped("frmCommChInfo_Form_Load", [&] {
         mClickArmed = false;
         CommandAreaFreqs->hide();
-        setFixedSize(TwipsToPixels(12900, this), TwipsToPixels(11200, this));
+        SetFixedSizeTwips(this, 12900, 11200);
         InitShowGrid();
         ChangShowByLanguage();
         Text1->clear();
@@ -125,8 +128,7 @@ frmCommChInfo::~frmCommChInfo()
 void frmCommChInfo::buildControls()
 {
     setFont(QFont(QStringLiteral("Arial"), 9));
-    auto px = [this](int twips) { return TwipsToPixels(twips, this); };
-    auto place = [&](QWidget *w, int l, int t, int wd, int h) { w->setGeometry(px(l), px(t), px(wd), px(h)); };
+    const TwipsScale px(this);
     auto list = [this](const char *name) {
         auto *c = new QComboBox(this);
         c->setObjectName(QString::fromLatin1(name));
@@ -138,34 +140,34 @@ void frmCommChInfo::buildControls()
     Label2->move(0, px(45) + 3);
     Combo9 = list("Combo9");
     for (const std::string &t : ZoneSelectorList())
-        Combo9->addItem(q(t));
-    place(Combo9, 840, 45, 975, 330);
+        Combo9->addItem(qs(t));
+    PlaceTwips(Combo9, {840, 45, 975, 330});
     lbl = new QLabel(this);
     lbl->setObjectName(QStringLiteral("lbl"));
     lbl->move(px(1920), px(45) + 3);
     Text3 = new QLineEdit(this);
     Text3->setObjectName(QStringLiteral("Text3"));
     Text3->setValidator(new EncodedLengthValidator(kNameBytes, Text3));
-    place(Text3, 3480, 45, 3015, 330);
+    PlaceTwips(Text3, {3480, 45, 3015, 330});
 
     MSFlexGrid1 = new FlexGrid(this);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
     MSFlexGrid1->setCols(kColumnCount);
     MSFlexGrid1->setRows(kZoneRows);
-    place(MSFlexGrid1, 0, 480, 11955, 9300);
+    PlaceTwips(MSFlexGrid1, {0, 480, 11955, 9300});
 
     CommandClose = new QPushButton(this);
     CommandClose->setObjectName(QStringLiteral("CommandClose"));
-    place(CommandClose, 720, 9960, 1095, 375);
+    PlaceTwips(CommandClose, {720, 9960, 1095, 375});
     CommandHelp = new QPushButton(this);
     CommandHelp->setObjectName(QStringLiteral("CommandHelp"));
-    place(CommandHelp, 2040, 9960, 1095, 375);
+    PlaceTwips(CommandHelp, {2040, 9960, 1095, 375});
     CommandCHInfoEdit = new QPushButton(this);
     CommandCHInfoEdit->setObjectName(QStringLiteral("CommandCHInfoEdit"));
-    place(CommandCHInfoEdit, 3600, 9960, 1815, 375);
+    PlaceTwips(CommandCHInfoEdit, {3600, 9960, 1815, 375});
     CommandAreaFreqs = new QPushButton(QStringLiteral("生成区域频点"), this);
     CommandAreaFreqs->setObjectName(QStringLiteral("CommandAreaFreqs"));
-    place(CommandAreaFreqs, 7440, 10200, 1335, 375);
+    PlaceTwips(CommandAreaFreqs, {7440, 10200, 1335, 375});
     for (QPushButton *b : {CommandClose, CommandHelp, CommandCHInfoEdit, CommandAreaFreqs})
         b->setAutoDefault(false);
 
@@ -177,7 +179,7 @@ void frmCommChInfo::buildControls()
     Combo7->hide();
     Combo8 = list("Combo8");
     for (const std::string &t : ReducedToneList())
-        Combo8->addItem(q(t));
+        Combo8->addItem(qs(t));
     Combo8->hide();
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -198,7 +200,7 @@ void frmCommChInfo::buildControls()
     Combo5 = list("Combo5");
     Combo10 = list("Combo10");
     for (const std::string &t : GmrsFreqList())
-        Combo10->addItem(q(t));
+        Combo10->addItem(qs(t));
 
     editors_.assign(static_cast<std::size_t>(Editor::More) + 1, nullptr);
     auto editor = [&](Editor kind, QWidget *w) {
@@ -225,7 +227,7 @@ void frmCommChInfo::buildControls()
     }
     connect(Combo1, &QComboBox::editTextChanged, this, [this](const QString &t) {
         if (t.size() > kToneTypingLimit)
-            Combo1->setEditText(q(CutToneTyping(s(t))));
+            Combo1->setEditText(qs(CutToneTyping(toStd(t))));
     });
     {
         KeyFilterOptions o;
@@ -261,8 +263,9 @@ void frmCommChInfo::InitShowGrid()
         MSFlexGrid1->setRowHeight(0, TwipsToPixels(kHeaderHeightTwips, this));
         for (int c = 0; c < kColumnCount; ++c) {
             MSFlexGrid1->setColAlignment(c, Qt::AlignCenter);
-            MSFlexGrid1->setColWidth(c, TwipsToPixels(ColumnWidthTwips(c), this));
+            MSFlexGrid1->setColWidth(c, columnWidth(c));
         }
+        fitGridWidth();
         for (QWidget *w : {static_cast<QWidget *>(Text1), static_cast<QWidget *>(Text2),
                            static_cast<QWidget *>(Combo10), static_cast<QWidget *>(Combo1),
                            static_cast<QWidget *>(Combo2), static_cast<QWidget *>(Combo3),
@@ -274,17 +277,48 @@ void frmCommChInfo::InitShowGrid()
     });
 }
 
+// The layout's width, widened where the header or a list text of either
+// language would not show whole.
+int frmCommChInfo::columnWidth(int col) const
+{
+    const int layout = TwipsToPixels(ColumnWidthTwips(col), this);
+    if (layout == 0)
+        return 0;
+    const QHeaderView *header = MSFlexGrid1->horizontalHeader();
+    int need = layout;
+    for (int language : {1, 2}) {
+        need = std::max(need, HeaderSectionWidth(header, qs(HeaderText(col, language))));
+        for (const std::string &t : ColumnListTexts(col, language))
+            need = std::max(need, HeaderSectionWidth(header, qs(t)));
+    }
+    return need;
+}
+
+// The grid shows every column without scrolling sideways; the page grows
+// with it.
+void frmCommChInfo::fitGridWidth()
+{
+    int width = 2 * MSFlexGrid1->frameWidth() + MSFlexGrid1->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < kColumnCount; ++c)
+        width += MSFlexGrid1->ColWidth(c);
+    if (width <= MSFlexGrid1->width())
+        return;
+    const int grow = width - MSFlexGrid1->width();
+    MSFlexGrid1->resize(width, MSFlexGrid1->height());
+    setFixedSize(this->width() + grow, height());
+}
+
 void frmCommChInfo::ChangShowByLanguage()
 {
     trapped("frmCommChInfo_ChangShowByLanguage", [&] {
         const int L = gLanguage;
-        setWindowTitle(q(StrChannelInfoTitle(L)) + QLatin1Char(' ') + QString::number(gCurRow) +
+        setWindowTitle(qs(StrChannelInfoTitle(L)) + QLatin1Char(' ') + QString::number(gCurRow) +
                        QLatin1Char(']'));
-        Label1->setText(q(StrGroup(L)));
+        Label1->setText(qs(StrGroup(L)));
         Label1->adjustSize();
         Label1->move(Combo6->x() - Label1->width() - TwipsToPixels(100, this), Combo6->y());
         for (int c = 0; c < kColumnCount; ++c)
-            MSFlexGrid1->setTextMatrix(0, c, q(HeaderText(c, L)));
+            MSFlexGrid1->setTextMatrix(0, c, qs(HeaderText(c, L)));
         writeRowLabels();
         setEntries(Combo2, PowerList(L));
         setEntries(Combo4_0, ScanAddList(L));
@@ -292,9 +326,9 @@ void frmCommChInfo::ChangShowByLanguage()
         setEntries(Combo4_1, PttIdList(L));
         setEntries(Combo3, SpacingList(L));
         setEntries(Combo7, DcsModeList());
-        CommandCHInfoEdit->setText(q(StrChannelEdit(L)));
-        CommandClose->setText(q(StrClose(L)));
-        CommandHelp->setText(q(StrHelp(L)));
+        CommandCHInfoEdit->setText(qs(StrChannelEdit(L)));
+        CommandClose->setText(qs(StrClose(L)));
+        CommandHelp->setText(qs(StrHelp(L)));
     });
 }
 
@@ -313,14 +347,14 @@ void frmCommChInfo::writeRowLabels()
 {
     const bool vfo = Combo9->currentIndex() == kVfoZoneIndex;
     for (int r = 1; r < MSFlexGrid1->Rows(); ++r) {
-        MSFlexGrid1->setTextMatrix(r, ColCH, q(RowLabel(r, vfo)));
+        MSFlexGrid1->setTextMatrix(r, ColCH, qs(RowLabel(r, vfo)));
         MSFlexGrid1->setTextMatrix(r, ColMore, QStringLiteral(">>"));
     }
 }
 
 void frmCommChInfo::setPageCaption()
 {
-    setWindowTitle(q(PageCaption(GetLangText(14012), gCurZoneIndex + 1, gCurRow)));
+    setWindowTitle(qs(PageCaption(GetLangText(14012), gCurZoneIndex + 1, gCurRow)));
 }
 
 // ---- Display ----
@@ -336,7 +370,7 @@ void writeRow(FlexGrid *grid, int row, const FreDataRecord &ch)
 {
     const RowTexts t = CellTexts(ch);
     for (int c : kFilledColumns)
-        grid->setTextMatrix(row, c, q(t[static_cast<std::size_t>(c)]));
+        grid->setTextMatrix(row, c, qs(t[static_cast<std::size_t>(c)]));
 }
 } // namespace
 
@@ -403,7 +437,7 @@ void frmCommChInfo::Combo9_Click()
     Text3->setVisible(!vfo);
     lbl->setVisible(!vfo);
     if (!vfo)
-        Text3->setText(q(gZoneList()[gCurZoneIndex].Name.trimmed()));
+        Text3->setText(qs(gZoneList()[gCurZoneIndex].Name.trimmed()));
     gCurZone = gCurZoneIndex + 1;
     MSFlexGrid1->setRows(RowCount(gCurZoneIndex));
     writeRowLabels();
@@ -441,7 +475,7 @@ std::vector<std::string> frmCommChInfo::toneItems() const
     std::vector<std::string> items;
     items.reserve(static_cast<std::size_t>(Combo1->count()));
     for (int i = 0; i < Combo1->count(); ++i)
-        items.push_back(s(Combo1->itemText(i)));
+        items.push_back(toStd(Combo1->itemText(i)));
     return items;
 }
 
@@ -466,16 +500,16 @@ void frmCommChInfo::SaveShowGridData(bool refresh)
 
 void frmCommChInfo::store(int editor, int row, int col, const QString &text)
 {
-    std::string v = s(text);
+    std::string v = toStd(text);
     FlexGrid *g = MSFlexGrid1;
     switch (col) {
     case ColRx:
-        g->setTextMatrix(row, ColRx, q(formatFreq(v)));
+        g->setTextMatrix(row, ColRx, qs(formatFreq(v)));
         if (editor == static_cast<int>(Editor::Freq) && g->TextMatrix(row, ColTx).isEmpty())
-            g->setTextMatrix(row, ColTx, q(formatFreq(v)));
+            g->setTextMatrix(row, ColTx, qs(formatFreq(v)));
         break;
-    case ColTx: g->setTextMatrix(row, ColTx, q(formatFreq(v))); break;
-    case ColName: g->setTextMatrix(row, ColName, q(GetTrimStr(v))); break;
+    case ColTx: g->setTextMatrix(row, ColTx, qs(formatFreq(v))); break;
+    case ColName: g->setTextMatrix(row, ColName, qs(GetTrimStr(v))); break;
     case ColDecode:
     case ColEncode: {
         auto tone = AcceptTone(v, toneItems());
@@ -485,7 +519,7 @@ void frmCommChInfo::store(int editor, int row, int col, const QString &text)
             return;
         }
         v = *tone;
-        g->setTextMatrix(row, col, q(v));
+        g->setTextMatrix(row, col, qs(v));
         break;
     }
     case ColPower:
@@ -523,7 +557,7 @@ void frmCommChInfo::EnterGridEdit()
     CellEditor *e = editorFor(static_cast<int>(kind));
     if (!e)
         return;
-    const bool txFromRx = TxStartsFromRx(col, row, s(g->TextMatrix(row, ColTx)), mPrevEditRow,
+    const bool txFromRx = TxStartsFromRx(col, row, toStd(g->TextMatrix(row, ColTx)), mPrevEditRow,
                                          mPrevEditCol);
     const bool list = IsListEditor(kind) && kind != Editor::GmrsFreq;
     if (list)
@@ -564,13 +598,13 @@ void frmCommChInfo::MSFlexGrid1_DblClick()
     mPrevEditCol = gEditCol;
     SaveShowGridData(true);
     const int row = g->Row();
-    const DoubleClickPlan plan = PlanDoubleClick(g->Col(), s(g->TextMatrix(row, ColRx)),
-                                                 s(g->TextMatrix(row, ColTx)),
-                                                 s(g->TextMatrix(row, ColName)));
+    const DoubleClickPlan plan = PlanDoubleClick(g->Col(), toStd(g->TextMatrix(row, ColRx)),
+                                                 toStd(g->TextMatrix(row, ColTx)),
+                                                 toStd(g->TextMatrix(row, ColName)));
     if (plan.reducedTones) {
         std::vector<std::string> items;
         for (int i = 0; i < Combo8->count(); ++i)
-            items.push_back(s(Combo8->itemText(i)));
+            items.push_back(toStd(Combo8->itemText(i)));
         setEntries(Combo1, items);
     } else {
         CREATENOCTC();
@@ -688,7 +722,7 @@ void frmCommChInfo::Text3_LostFocus()
 {
     if (gCurZoneIndex < 0 || gCurZoneIndex >= kZoneCount)
         return;
-    gZoneList()[gCurZoneIndex].Name = GetTrimStr(s(Text3->text()));
+    gZoneList()[gCurZoneIndex].Name = GetTrimStr(toStd(Text3->text()));
 }
 
 void frmCommChInfo::CommandCHInfoEdit_Click()

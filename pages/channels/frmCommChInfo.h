@@ -83,6 +83,8 @@ private:
     void onNotice(const DocNotice &notice);
     void buildControls();
     void InitShowGrid();
+    int columnWidth(int col) const;
+    void fitGridWidth();
     void ChangShowByLanguage();
     void Combo9_Click();
     void MSFlexGrid1_EnterCell();

@@ -45,7 +45,7 @@ FrmComSet::FrmComSet(QWidget *parent, PortLister lister, int refreshMs)
     setObjectName(QStringLiteral("FrmComSet"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    auto px = [this](int twips) { return TwipsToPixels(twips, this); };
+    const TwipsScale px(this);
 
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
@@ -53,7 +53,7 @@ FrmComSet::FrmComSet(QWidget *parent, PortLister lister, int refreshMs)
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setCompleter(nullptr);
-    Combo1->setGeometry(px(1800), px(360), px(3600), Combo1->sizeHint().height());
+    PlaceTwips(Combo1, {1800, 360, 3600, kOwnHeight});
     // Picking an item puts its path (without the description) in the box.
     connect(Combo1, &QComboBox::activated, this, [this](int index) {
         if (index >= 0)
@@ -66,11 +66,11 @@ FrmComSet::FrmComSet(QWidget *parent, PortLister lister, int refreshMs)
     CommandOK->setDefault(true);
     CommandCancel = new QPushButton(this);
     CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
-    CommandOK->setGeometry(px(1200), px(1080), px(1215), px(375));
-    CommandCancel->setGeometry(px(3000), px(1080), px(1215), px(375));
+    PlaceTwips(CommandOK, {1200, 1080, 1215, 375});
+    PlaceTwips(CommandCancel, {3000, 1080, 1215, 375});
     connect(CommandOK, &QPushButton::clicked, this, &FrmComSet::onOk);
     connect(CommandCancel, &QPushButton::clicked, this, &QDialog::reject);
-    setFixedSize(px(5700), px(1800));
+    SetFixedSizeTwips(this, 5700, 1800);
 
     const bool en = gLanguage == 1;
     setWindowTitle(en ? QStringLiteral("Set COM") : QStringLiteral("串口设置"));

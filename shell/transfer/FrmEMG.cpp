@@ -57,14 +57,11 @@ FrmEMG::FrmEMG(int areaCode, QWidget *parent) : QDialog(parent), areaCode_(areaC
     setFont(QFont(QStringLiteral("Arial"), 9));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    auto px = [this](int twips) { return TwipsToPixels(twips, this); };
-    setFixedSize(px(8415), px(4425));
+    SetFixedSizeTwips(this, 8415, 4425);
 
-    const int left = px(2160);
-    const int width = px(4695);
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1_0"));
-    Combo1->setGeometry(left, px(120), width, Combo1->sizeHint().height());
+    PlaceTwips(Combo1, {2160, 120, 4695, kOwnHeight});
     // The one model cannot be changed; its text reads as clearly as the others.
     Combo1->setEnabled(false);
     QPalette readable = Combo1->palette();
@@ -73,13 +70,13 @@ FrmEMG::FrmEMG(int areaCode, QWidget *parent) : QDialog(parent), areaCode_(areaC
     Combo1->setPalette(readable);
     Text1_1 = new QPlainTextEdit(this);
     Text1_1->setObjectName(QStringLiteral("Text1_1"));
-    Text1_1->setGeometry(left, px(480), width, px(1410));
+    PlaceTwips(Text1_1, {2160, 480, 4695, 1410});
     Text1_1->setReadOnly(true);
     const int tops[3] = {1920, 2280, 2640};
     for (int i = 0; i < 3; ++i) {
         Text1[i] = new QLineEdit(this);
         Text1[i]->setObjectName(QStringLiteral("Text1_%1").arg(i + 2));
-        Text1[i]->setGeometry(left, px(tops[i]), width, Text1[i]->sizeHint().height());
+        PlaceTwips(Text1[i], {2160, tops[i], 4695, kOwnHeight});
         Text1[i]->setReadOnly(true);
     }
     for (int i = 0; i < 5; ++i) {
@@ -91,7 +88,7 @@ FrmEMG::FrmEMG(int areaCode, QWidget *parent) : QDialog(parent), areaCode_(areaC
     Combo2->hide();
     CommandClose = new QPushButton(this);
     CommandClose->setObjectName(QStringLiteral("CommandClose"));
-    CommandClose->setGeometry(px(3480), px(3480), px(1455), px(375));
+    PlaceTwips(CommandClose, {3480, 3480, 1455, 375});
     CommandClose->setDefault(true);
     connect(CommandClose, &QPushButton::clicked, this, &QDialog::close);
     CommandHelp = new QPushButton(this);

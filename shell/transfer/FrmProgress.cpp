@@ -33,8 +33,7 @@ FrmProgress::FrmProgress(int mode, int startDelayMs, QWidget *parent)
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setTextVisible(false);
-    ProgressBar1->setGeometry(TwipsToPixels(120, this), TwipsToPixels(240, this), TwipsToPixels(4695, this),
-                              TwipsToPixels(495, this));
+    PlaceTwips(ProgressBar1, {120, 240, 4695, 495});
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label2 = new QLabel(this);
@@ -44,7 +43,7 @@ FrmProgress::FrmProgress(int mode, int startDelayMs, QWidget *parent)
     Timer1->setSingleShot(true);
     Timer1->setInterval(startDelayMs);
     connect(Timer1, &QTimer::timeout, this, [this] { emit timerFired(); });
-    setFixedSize(TwipsToPixels(4935, this), TwipsToPixels(1500, this));
+    SetFixedSizeTwips(this, 4935, 1500);
 
     ChangShowByLanguage();
     justSize();
