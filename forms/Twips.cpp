@@ -56,3 +56,10 @@ void SetFixedSizeTwips(QWidget *window, int width, int height)
 {
     window->setFixedSize(TwipsScale(window).size(width, height));
 }
+
+void PlaceLabelBefore(QWidget *label, const QWidget *control, int gapTwips)
+{
+    label->adjustSize();
+    label->move(control->x() - label->width() - TwipsToPixels(gapTwips, control),
+                control->y() + (control->height() - label->height()) / 2);
+}

@@ -4,7 +4,8 @@
 // logical DPI of the widget's screen (the primary screen without one).
 // Windows place their controls from their twips rectangles through
 // PlaceTwips (one control or a table of them) and size themselves with
-// SetFixedSizeTwips; TwipsScale converts single values.
+// SetFixedSizeTwips; TwipsScale converts single values. PlaceLabelBefore
+// puts a caption in front of its control.
 
 #include <QRect>
 #include <QSize>
@@ -56,3 +57,7 @@ void PlaceTwips(std::initializer_list<TwipsPlace> table);
 
 // A window of fixed size in twips.
 void SetFixedSizeTwips(QWidget *window, int width, int height);
+
+// Sizes a label to its text and moves it to end gapTwips left of its
+// control, centred on the control's height.
+void PlaceLabelBefore(QWidget *label, const QWidget *control, int gapTwips = 100);

@@ -387,11 +387,8 @@ void FrmCHBatch::ChangShowByLanguage()
         {0, Text2[0]}, {1, Text2[1]}, {2, Text2[4]}, {3, Combo1[0]}, {4, Text2[5]},
         {5, Combo1[1]}, {6, Text2[6]}, {7, Text2[9]},
     };
-    for (auto [i, input] : pairs) {
-        QLabel *l = Label4[static_cast<std::size_t>(i)];
-        l->adjustSize();
-        l->move(input->x() - l->width() - TwipsToPixels(100, this), input->y() + (input->height() - l->height()) / 2);
-    }
+    for (auto [i, input] : pairs)
+        PlaceLabelBefore(Label4[static_cast<std::size_t>(i)], input);
     Label2->adjustSize();
 }
 

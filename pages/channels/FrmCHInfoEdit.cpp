@@ -314,38 +314,30 @@ void FrmCHInfoEdit::CREATENOCTC()
         setItems(Combo2[static_cast<std::size_t>(i)], ChannelGrid::FullToneList(gLanguage));
 }
 
-void FrmCHInfoEdit::placeLabel(QLabel *label, QWidget *control)
-{
-    label->adjustSize();
-    const int h = label->height();
-    label->move(control->x() - label->width() - TwipsToPixels(100, this),
-                control->y() + (control->height() - h) / 2);
-}
-
 void FrmCHInfoEdit::SetEditCaptions()
 {
     const int L = gLanguage;
     setWindowTitle(qs(StrChannelEdit(L)));
     Label1->setText(qs(StrChannel(L)));
-    placeLabel(Label1, Combo1);
+    PlaceLabelBefore(Label1, Combo1);
     for (const LabelRow &r : kLabels) {
         QLabel *l = Label2[static_cast<std::size_t>(r.label)];
         l->setText(qs((*r.caption)(L)));
     }
-    placeLabel(Label2[0], Text1);
-    placeLabel(Label2[1], Text2);
-    placeLabel(Label2[2], Combo2[ListDecode]);
-    placeLabel(Label2[3], Combo2[ListEncode]);
-    placeLabel(Label2[6], Combo2[ListPower]);
-    placeLabel(Label2[7], Combo2[ListSpacing]);
-    placeLabel(Label2[9], Combo2[ListEmergency]);
-    placeLabel(Label2[10], Combo2[ListBusyLock]);
-    placeLabel(Label2[11], Combo2[ListVfoStep]);
-    placeLabel(Label2[14], Combo2[ListScramble]);
-    placeLabel(Label2[16], Combo2[ListOptSignal]);
-    placeLabel(Label2[17], Combo2[ListSquelch]);
-    placeLabel(Label2[18], Combo2[ListDtmfPttId]);
-    placeLabel(Label2[19], Combo2[ListFiveTonePttId]);
+    PlaceLabelBefore(Label2[0], Text1);
+    PlaceLabelBefore(Label2[1], Text2);
+    PlaceLabelBefore(Label2[2], Combo2[ListDecode]);
+    PlaceLabelBefore(Label2[3], Combo2[ListEncode]);
+    PlaceLabelBefore(Label2[6], Combo2[ListPower]);
+    PlaceLabelBefore(Label2[7], Combo2[ListSpacing]);
+    PlaceLabelBefore(Label2[9], Combo2[ListEmergency]);
+    PlaceLabelBefore(Label2[10], Combo2[ListBusyLock]);
+    PlaceLabelBefore(Label2[11], Combo2[ListVfoStep]);
+    PlaceLabelBefore(Label2[14], Combo2[ListScramble]);
+    PlaceLabelBefore(Label2[16], Combo2[ListOptSignal]);
+    PlaceLabelBefore(Label2[17], Combo2[ListSquelch]);
+    PlaceLabelBefore(Label2[18], Combo2[ListDtmfPttId]);
+    PlaceLabelBefore(Label2[19], Combo2[ListFiveTonePttId]);
     const Caption *checks[kCheckCount] = {&StrScanAdd, &StrReverse, &StrTalkAround,
                                           &StrTxDisable, &StrCompander, &StrJumpFreq};
     for (int i = 0; i < kCheckCount; ++i) {
@@ -354,9 +346,9 @@ void FrmCHInfoEdit::SetEditCaptions()
         c->adjustSize(); // the whole box takes the click
     }
     Label5->setText(qs(StrCHName(L)));
-    placeLabel(Label5, Text3);
+    PlaceLabelBefore(Label5, Text3);
     Label4->setText(qs(StrDefineScramble(L)));
-    placeLabel(Label4, Text4);
+    PlaceLabelBefore(Label4, Text4);
     CommandClose->setText(qs(StrClose(L)));
     CommandHelp->setText(qs(StrHelp(L)));
 }

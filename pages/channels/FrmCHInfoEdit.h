@@ -64,7 +64,6 @@ private:
     void buildControls();
     void InitEditLists();
     void SetEditCaptions();
-    void placeLabel(QLabel *label, QWidget *control);
     void showView(const ChannelEdit::EditView &view);
     void fillSquelchList(const std::vector<int> &modes);
     int row() const;

@@ -149,8 +149,7 @@ void FrmAprs::SetAprsCaptions()
     for (int i = 0; i < 6; ++i) {
         QWidget *c = controls[i];
         c->setGeometry(i % 2 == 0 ? leftX : rightX, tops[i] + (i >= 2 ? (i / 2) * 4 : 0), width, height);
-        QLabel *l = lblID[static_cast<std::size_t>(i)];
-        l->move(c->x() - l->width() - gap, c->y() + (c->height() - l->height()) / 2);
+        PlaceLabelBefore(lblID[static_cast<std::size_t>(i)], c);
     }
     const QFontMetrics fm(MSHFlexGrid1->font());
     for (int c = 0; c < 3; ++c)

@@ -174,10 +174,8 @@ void FrmOptFeatures::layoutControls()
                 y += titleHeight;
             for (int row : b.rows) {
                 QWidget *c = control(row);
-                QLabel *l = label(row);
-                const int cy = frame ? y - top : y;
-                c->setGeometry(controlLeft - dx, cy, controlWidth, controlHeight);
-                l->move(controlLeft - dx - l->width() - gap, cy + (controlHeight - l->height()) / 2);
+                c->setGeometry(controlLeft - dx, frame ? y - top : y, controlWidth, controlHeight);
+                PlaceLabelBefore(label(row), c);
                 if (!hidden(row))
                     y += rowHeight;
             }

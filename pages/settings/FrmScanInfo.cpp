@@ -128,20 +128,16 @@ void FrmScanInfo::InitScanList()
 // Each label ends 50 twips left of its control.
 void FrmScanInfo::SetScanCaptions()
 {
-    const int gap = TwipsToPixels(50, this);
     setWindowTitle(cap(StrScanInfo));
-    auto placeLabel = [gap](QLabel *l, const QWidget *control) {
-        l->adjustSize();
-        l->move(control->x() - l->width() - gap, control->y() + (control->height() - l->height()) / 2);
-    };
+    constexpr int kLabelGapTwips = 50;
     Label2[0]->setText(cap(StrMaxFreq));
     Label2[1]->setText(cap(StrMinFreq));
-    placeLabel(Label2[0], Text1);
-    placeLabel(Label2[1], Text2);
+    PlaceLabelBefore(Label2[0], Text1, kLabelGapTwips);
+    PlaceLabelBefore(Label2[1], Text2, kLabelGapTwips);
     for (const LabelCaption &c : kLabelCaptions)
         Label1[static_cast<std::size_t>(c.label)]->setText(cap(*c.caption));
     for (int i = 0; i < ScanRules::kListSlots; ++i)
-        placeLabel(Label1[static_cast<std::size_t>(i)], Combo1[static_cast<std::size_t>(i)]);
+        PlaceLabelBefore(Label1[static_cast<std::size_t>(i)], Combo1[static_cast<std::size_t>(i)], kLabelGapTwips);
     CommandClose->setText(cap(StrClose));
     CommandHelp->setText(cap(StrHelp));
 }

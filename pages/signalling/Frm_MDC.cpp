@@ -48,7 +48,6 @@ const QColor kHeaderColor(0, 0, 155);
 const QColor kRowNumberColor(0, 0, 255);
 constexpr int kIdLength = 4;
 constexpr int kNameLength = 8;
-constexpr int kLabelGapTwips = 100;
 constexpr int kMarginTwips = 120;
 
 enum Biis { OwnId, GroupId, Sync };
@@ -294,9 +293,7 @@ void Frm_MDC::placeControls()
     int top = px(1080);
     for (int i = 0; i < 5; ++i) {
         controls[i]->setGeometry(left, top, width, rowHeight);
-        QLabel *label = Label1[static_cast<std::size_t>(i)];
-        label->adjustSize();
-        label->move(left - label->width() - px(kLabelGapTwips), top + (rowHeight - label->height()) / 2);
+        PlaceLabelBefore(Label1[static_cast<std::size_t>(i)], controls[i]);
         top += qMax(step, rowHeight + px(60)) + (i == 2 ? px(120) : 0);
     }
 

@@ -1,4 +1,5 @@
-// Captions of a page's standard buttons and controls placed from twips.
+// Captions of a page's standard buttons and controls placed from twips,
+// captions placed before their controls.
 
 #include "core/lang/Captions.h"
 #include "core/model/Globals.h"
@@ -102,6 +103,16 @@ void TstPageHelpers::placeFromTwips()
     // 1440 twips are one inch at the widget's DPI; sides round on their own.
     QCOMPARE(px(1440), window.logicalDpiX());
     QCOMPARE(px(TwipsRect{7, 7, 7, 7}).width(), px(7));
+
+    // A caption sized to its text ends the gap before its control, centred on it.
+    label->setText(QStringLiteral("Squelch"));
+    PlaceLabelBefore(label, list);
+    QCOMPARE(label->size(), label->sizeHint());
+    QCOMPARE(label->geometry().right() + 1, list->x() - px(100));
+    QCOMPARE(label->y(), list->y() + (list->height() - label->height()) / 2);
+    PlaceLabelBefore(label, button, 50);
+    QCOMPARE(label->geometry().right() + 1, button->x() - px(50));
+    QCOMPARE(label->y(), button->y() + (button->height() - label->height()) / 2);
 }
 
 QTEST_MAIN(TstPageHelpers)
