@@ -320,24 +320,18 @@ void FrmCHInfoEdit::SetEditCaptions()
     setWindowTitle(qs(StrChannelEdit(L)));
     Label1->setText(qs(StrChannel(L)));
     PlaceLabelBefore(Label1, Combo1);
-    for (const LabelRow &r : kLabels) {
-        QLabel *l = Label2[static_cast<std::size_t>(r.label)];
-        l->setText(qs((*r.caption)(L)));
+    // The control each row of kLabels names, in its order.
+    QWidget *const controls[] = {
+        Text1, Text2, Combo2[ListDecode], Combo2[ListEncode], Combo2[ListPower], Combo2[ListSpacing],
+        Combo2[ListEmergency], Combo2[ListBusyLock], Combo2[ListVfoStep], Combo2[ListScramble],
+        Combo2[ListOptSignal], Combo2[ListSquelch], Combo2[ListDtmfPttId], Combo2[ListFiveTonePttId],
+    };
+    static_assert(sizeof controls / sizeof *controls == std::size(kLabels));
+    for (std::size_t i = 0; i < std::size(kLabels); ++i) {
+        QLabel *l = Label2[static_cast<std::size_t>(kLabels[i].label)];
+        l->setText(qs((*kLabels[i].caption)(L)));
+        PlaceLabelBefore(l, controls[i]);
     }
-    PlaceLabelBefore(Label2[0], Text1);
-    PlaceLabelBefore(Label2[1], Text2);
-    PlaceLabelBefore(Label2[2], Combo2[ListDecode]);
-    PlaceLabelBefore(Label2[3], Combo2[ListEncode]);
-    PlaceLabelBefore(Label2[6], Combo2[ListPower]);
-    PlaceLabelBefore(Label2[7], Combo2[ListSpacing]);
-    PlaceLabelBefore(Label2[9], Combo2[ListEmergency]);
-    PlaceLabelBefore(Label2[10], Combo2[ListBusyLock]);
-    PlaceLabelBefore(Label2[11], Combo2[ListVfoStep]);
-    PlaceLabelBefore(Label2[14], Combo2[ListScramble]);
-    PlaceLabelBefore(Label2[16], Combo2[ListOptSignal]);
-    PlaceLabelBefore(Label2[17], Combo2[ListSquelch]);
-    PlaceLabelBefore(Label2[18], Combo2[ListDtmfPttId]);
-    PlaceLabelBefore(Label2[19], Combo2[ListFiveTonePttId]);
     const Caption *checks[kCheckCount] = {&StrScanAdd, &StrReverse, &StrTalkAround,
                                           &StrTxDisable, &StrCompander, &StrJumpFreq};
     for (int i = 0; i < kCheckCount; ++i) {
