@@ -11,11 +11,7 @@
 #include "core/document/DocFile.h"
 #include "core/startup/BatchFun.h"
 #include "forms/FlexGrid.h"
-#include "shell/MainWindow.h"
-#include "shell/RadioCommands.h"
-#include "shell/transfer/TransferController.h"
-#include "tests/shell/ShellFixture.h"
-#include "tests/transfer/transfer_fixture.h"
+#include "tests/transfer/main_window_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,22 +53,10 @@ class TestChannelEditMain : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ShellFixture> fx;
-    std::unique_ptr<frmMain> win;
-    std::unique_ptr<radiosim::RadioSim> sim;
+    std::unique_ptr<MainWindowOnSimulator> fx;
 
-    frmCommChInfo *page() const
-    {
-        return qobject_cast<frmCommChInfo *>(win->findPage(QStringLiteral("frmCommChInfo")));
-    }
-    FrmCHInfoEdit *dialog() const
-    {
-        return qobject_cast<FrmCHInfoEdit *>(win->findPage(QStringLiteral("FrmCHInfoEdit")));
-    }
-    bool waitText(const QString &text)
-    {
-        return QTest::qWaitFor([&] { return fx->messages.texts().contains(text); }, 20000);
-    }
+    frmCommChInfo *page() const { return fx->page<frmCommChInfo>("frmCommChInfo"); }
+    FrmCHInfoEdit *dialog() const { return fx->page<FrmCHInfoEdit>("FrmCHInfoEdit"); }
     void clickCell(int row, int col)
     {
         FlexGrid *g = page()->MSFlexGrid1;
@@ -81,13 +65,12 @@ private:
     }
     FrmCHInfoEdit *openDialog()
     {
-        QApplication::setActiveWindow(win.get());
-        if (!QTest::qWaitForWindowActive(win.get()))
+        if (!fx->activate())
             return nullptr;
         QTest::mouseClick(page()->CommandCHInfoEdit, Qt::LeftButton);
         FrmCHInfoEdit *d = dialog();
         if (d)
-            win->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(d->parentWidget()));
+            fx->win->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(d->parentWidget()));
         return d;
     }
 
@@ -115,14 +98,9 @@ private:
 private slots:
     void init()
     {
-        fx = std::make_unique<ShellFixture>();
+        fx = std::make_unique<MainWindowOnSimulator>();
         RegisterKnownPages();
-        win = std::make_unique<frmMain>();
-        win->showMain();
-        QApplication::setActiveWindow(win.get());
-        QVERIFY(QTest::qWaitForWindowActive(win.get()));
-        TransferController::current()->setCommTimings(fastTimings());
-        TransferController::current()->setTimings({5, 5});
+        QVERIFY(fx->show());
         // The radio holds channel 2 of zone 1.
         FreDataRecord &c = gFreData[2];
         c.InUse = 1;
@@ -134,32 +112,20 @@ private slots:
         c.ScanAdd = 1;
         c.Name = "RADIO";
         RecountZones();
-        sim = std::make_unique<radiosim::RadioSim>();
-        sim->setMemory(radioMemoryOfDocument(std::uint8_t(gAreaCode)));
-        std::string error;
-        QVERIFY2(sim->start(&error), error.c_str());
-        gComPort = sim->slavePath();
-        win->LoadNewDoc();
+        QVERIFY(fx->start());
+        fx->win->LoadNewDoc();
         fx->messages.clear();
     }
     void cleanup()
     {
-        if (win)
-            win->hide();
-        win.reset();
-        sim.reset();
-        fx.reset();
+        MainWindowOnSimulator::finish(fx);
         QCOMPARE(gCHEditOpen, 0);
     }
 
     void editedFieldsReachTheFileAndTheRadio()
     {
         QCOMPARE(gFreData[2].InUse, Integer(0));
-        if (IsDocModified()) // the set-up's document is discarded
-            fx->messages.answers = {MsgResult::No};
-        QTest::keyClick(win.get(), Qt::Key_R, Qt::ControlModifier);
-        QVERIFY(waitText(QStringLiteral("Read Data Completed.")));
-        QTRY_VERIFY(!TransferController::current()->busy());
+        QVERIFY(fx->read()); // the set-up's document is discarded
         QVERIFY(page());
 
         // The row chosen in the grid shows in the dialog, as the radio holds it.
@@ -204,12 +170,12 @@ private slots:
 
         const QString path = fx->path(QStringLiteral("edited.dat"));
         fx->files.answers = {path};
-        QVERIFY(win->fileSaveAs());
+        QVERIFY(fx->win->fileSaveAs());
         checkEdited(gFreData[2], "document");
         gFreData[2] = FreDataRecord{};
         fx->files.answers = {path};
         fx->messages.answers = {MsgResult::No}; // do not save the cleared channel
-        win->fileOpen();
+        fx->win->fileOpen();
         QCOMPARE(QString::fromStdString(gDocFileName), path);
         checkEdited(gFreData[2], "reopened file");
 
@@ -218,11 +184,8 @@ private slots:
         d = openDialog();
         QVERIFY(d);
         retype(d->Text3, QStringLiteral("HILLTOP"));
-        fx->messages.clear();
-        QTest::keyClick(win.get(), Qt::Key_W, Qt::ControlModifier);
-        QVERIFY2(waitText(QStringLiteral("Write Data Completed.")), qPrintable(fx->messages.texts().join(QLatin1Char('|'))));
-        QTRY_VERIFY(!TransferController::current()->busy());
-        const auto radio = decodeOf(sim->memory());
+        QVERIFY(fx->write());
+        const auto radio = decodeOf(fx->sim.memory());
         checkEdited(radio->channels[2], "radio memory");
     }
 
@@ -260,7 +223,7 @@ private slots:
             applied = true;
             QTest::mouseClick(batch->CommandClose, Qt::LeftButton);
         });
-        QVERIFY(clickMenuItem(win.get(), "mnuEdit", "MnuBatch"));
+        QVERIFY(clickMenuItem(fx->win.get(), "mnuEdit", "MnuBatch"));
         QTRY_VERIFY(applied);
         auto check = [](const FreDataRecord &r, const char *rx, const char *name, const char *where) {
             QVERIFY2(r.InUse == 1 && r.RxFre.trimmed() == rx && r.TxFre.trimmed() == rx, where);
@@ -276,18 +239,14 @@ private slots:
 
         const QString path = fx->path(QStringLiteral("batch.dat"));
         fx->files.answers = {path};
-        QVERIFY(win->fileSaveAs());
+        QVERIFY(fx->win->fileSaveAs());
         gFreData[8] = FreDataRecord{};
         fx->files.answers = {path};
         fx->messages.answers = {MsgResult::No};
-        win->fileOpen();
+        fx->win->fileOpen();
         check(gFreData[8], "145.27500", "RPT08", "reopened file");
-        fx->messages.clear();
-        QApplication::setActiveWindow(win.get());
-        QTest::keyClick(win.get(), Qt::Key_W, Qt::ControlModifier);
-        QVERIFY2(waitText(QStringLiteral("Write Data Completed.")), qPrintable(fx->messages.texts().join(QLatin1Char('|'))));
-        QTRY_VERIFY(!TransferController::current()->busy());
-        const auto radio = decodeOf(sim->memory());
+        QVERIFY(fx->write());
+        const auto radio = decodeOf(fx->sim.memory());
         check(radio->channels[3], "145.15000", "RPT03", "radio memory");
         check(radio->channels[8], "145.27500", "RPT08", "radio memory");
     }
@@ -296,11 +255,11 @@ private slots:
     {
         QImage shots[2];
         for (int language : {1, 2}) {
-            win->LoadNewDoc();
+            fx->win->LoadNewDoc();
             if (language == 2) {
                 InitLanguage(2);
-                win->Change_Language();
-                win->LoadNewDoc();
+                fx->win->Change_Language();
+                fx->win->LoadNewDoc();
             }
             gFreData[2] = FreDataRecord{};
             gFreData[2].Number = 2;

@@ -10,11 +10,8 @@
 #include "core/model/Globals.h"
 #include "core/freq/Freq.h"
 #include "forms/FlexGrid.h"
-#include "shell/MainWindow.h"
 #include "shell/PageRegistry.h"
-#include "shell/transfer/TransferController.h"
-#include "tests/shell/ShellFixture.h"
-#include "tests/transfer/transfer_fixture.h"
+#include "tests/transfer/main_window_fixture.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -29,13 +26,9 @@ class TestChannelPageMain : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ShellFixture> fx;
-    std::unique_ptr<frmMain> win;
+    std::unique_ptr<MainWindowOnSimulator> fx;
 
-    frmCommChInfo *page() const
-    {
-        return qobject_cast<frmCommChInfo *>(win->findPage(QStringLiteral("frmCommChInfo")));
-    }
+    frmCommChInfo *page() const { return fx->page<frmCommChInfo>("frmCommChInfo"); }
 
     QPoint cellPoint(int row, int col) const
     {
@@ -84,19 +77,12 @@ private:
 private slots:
     void init()
     {
-        fx = std::make_unique<ShellFixture>();
+        fx = std::make_unique<MainWindowOnSimulator>();
         RegisterKnownPages();
-        win = std::make_unique<frmMain>();
-        win->showMain();
-        QApplication::setActiveWindow(win.get());
-        QVERIFY(QTest::qWaitForWindowActive(win.get()));
+        QVERIFY(fx->show());
     }
 
-    void cleanup()
-    {
-        win.reset();
-        fx.reset();
-    }
+    void cleanup() { MainWindowOnSimulator::finish(fx); }
 
     void openedWithTheNewDocument()
     {
@@ -104,12 +90,12 @@ private slots:
         QVERIFY(p);
         QCOMPARE(gCHForm, p);
         QCOMPARE(gCHPageOpen, 1);
-        QVERIFY(win->action(QStringLiteral("MnuCHCopy"))->isEnabled());
+        QVERIFY(fx->win->action(QStringLiteral("MnuCHCopy"))->isEnabled());
 
         // A new document replaces the page by one showing the new table.
         gFreData[1].InUse = 1;
         gFreData[1].RxFre = "145.00000";
-        win->LoadNewDoc();
+        fx->win->LoadNewDoc();
         QTRY_VERIFY(page() != nullptr);
         QVERIFY(page() != p);
         const QString rx = gFreData[1].InUse
@@ -131,17 +117,17 @@ private slots:
         p->SetGridData();
         p->MSFlexGrid1->setCurrent(2, 1);
         gChannelBufFull = 0;
-        QVERIFY(clickMenuItem(win.get(), "mnuEdit", "MnuCHCopy") ||
-                clickMenuItem(win.get(), "mnuCHEdit", "MnuCHCopy"));
+        QVERIFY(clickMenuItem(fx->win.get(), "mnuEdit", "MnuCHCopy") ||
+                clickMenuItem(fx->win.get(), "mnuCHEdit", "MnuCHCopy"));
         QTRY_COMPARE(gChannelBufFull, 1);
         QCOMPARE(gChannelBuf.Name.trimmed(), std::string("menu copy"));
 
         p->MSFlexGrid1->setCurrent(5, 1);
-        win->action(QStringLiteral("MnuCHPaste"))->trigger();
+        fx->win->action(QStringLiteral("MnuCHPaste"))->trigger();
         QCOMPARE(gFreData[5].InUse, Integer(1));
         QCOMPARE(p->MSFlexGrid1->TextMatrix(5, 3), QStringLiteral("menu copy"));
 
-        win->action(QStringLiteral("MnuCHDelete"))->trigger();
+        fx->win->action(QStringLiteral("MnuCHDelete"))->trigger();
         QCOMPARE(gFreData[5].InUse, Integer(0));
         QCOMPARE(p->MSFlexGrid1->TextMatrix(5, 3), QString());
     }
@@ -199,21 +185,9 @@ private slots:
         gFreData[67].Spacing = 0;
         gFreData[67].ScanAdd = 0;
         RecountZones(kEveryZone);
-        TransferController::current()->setCommTimings(fastTimings());
-        TransferController::current()->setTimings({5, 5});
-        radiosim::RadioSim sim;
-        sim.setMemory(radioMemoryOfDocument(std::uint8_t(gAreaCode)));
-        std::string error;
-        QVERIFY2(sim.start(&error), error.c_str());
-        gComPort = sim.slavePath();
-        win->LoadNewDoc();
-        fx->messages.clear();
-        if (IsDocModified())
-            fx->messages.answers = {MsgResult::No};
-        QTest::keyClick(win.get(), Qt::Key_R, Qt::ControlModifier);
-        QVERIFY(QTest::qWaitFor([&] { return fx->messages.texts().contains(QStringLiteral("Read Data Completed.")); },
-                                20000));
-        QTRY_VERIFY(!TransferController::current()->busy());
+        QVERIFY(fx->start());
+        fx->win->LoadNewDoc();
+        QVERIFY(fx->read());
         QCOMPARE(gAreaCode, Integer(2));
         QTRY_VERIFY(page() != nullptr);
         QCOMPARE(gFreData[65].RxFre.trimmed(), std::string("145.52500"));
@@ -222,14 +196,9 @@ private slots:
         QCOMPARE(page()->MSFlexGrid1->TextMatrix(1, 1), QStringLiteral("145.52500"));
 
         const QString path = fx->path(QStringLiteral("gmrs.dat"));
-        fx->files.answers = {path};
-        QVERIFY(win->fileSaveAs());
-        win->LoadNewDoc();
-        fx->files.answers = {path};
-        if (IsDocModified())
-            fx->messages.answers = {MsgResult::No};
-        win->fileOpen();
-        QCOMPARE(QString::fromStdString(gDocFileName), path);
+        QVERIFY(fx->saveAs(path));
+        fx->win->LoadNewDoc();
+        QVERIFY(fx->open(path));
         QTRY_VERIFY(page() != nullptr);
         leaveEveryEditor("file", false);
         QCOMPARE(page()->MSFlexGrid1->TextMatrix(2, 3), QStringLiteral("DCS1"));
@@ -244,7 +213,7 @@ private slots:
         w->close();
         QTRY_VERIFY(page() == nullptr);
         QCOMPARE(gCHPageOpen, 0);
-        QVERIFY(!win->action(QStringLiteral("MnuCHCopy"))->isEnabled());
+        QVERIFY(!fx->win->action(QStringLiteral("MnuCHCopy"))->isEnabled());
     }
 };
 

@@ -1,15 +1,11 @@
 // The boot picture page in the real main window: a BMP and a JPEG picture
 // chosen, converted and written to the simulated radio.
 
-#include "../shell/ShellFixture.h"
-#include "../transfer/transfer_fixture.h"
+#include "../transfer/main_window_fixture.h"
 
 #include "pages/satellite/BootPicture.h"
 #include "pages/satellite/Frm_Pic.h"
 #include "pages/satellite/PicConvert.h"
-#include "shell/MainWindow.h"
-#include "shell/RadioCommands.h"
-#include "shell/transfer/TransferController.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -54,11 +50,7 @@ class tst_PicturePage : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ShellFixture> fx;
-    std::unique_ptr<frmMain> win;
-    std::unique_ptr<radiosim::RadioSim> sim;
-
-    TransferController &controller() { return *TransferController::current(); }
+    std::unique_ptr<MainWindowOnSimulator> fx;
 
     // Opens the page from the Program menu and runs f on it while it is shown.
     void withPage(const std::function<void(Frm_Pic *)> &f)
@@ -73,7 +65,7 @@ private:
             QTest::keyClick(page, Qt::Key_Escape);
             QTRY_VERIFY(!page->isVisible());
         });
-        QVERIFY(clickMenuItem(win.get(), "mnuProgram", "mnuTest123"));
+        QVERIFY(clickMenuItem(fx->win.get(), "mnuProgram", "mnuTest123"));
         QTRY_VERIFY(ran);
     }
     static QPushButton *button(Frm_Pic *page, const char *name)
@@ -84,33 +76,14 @@ private:
 private slots:
     void init()
     {
-        fx = std::make_unique<ShellFixture>();
+        fx = std::make_unique<MainWindowOnSimulator>();
         gBootPicture() = BootPicture{};
         PageRegistry::add(QString::fromLatin1(PageName::BootPicture),
                           [](QWidget *parent) -> QWidget * { return new Frm_Pic(parent); });
-        win = std::make_unique<frmMain>();
-        QVERIFY(InstalledRadioCommands());
-        win->showMain();
-        QApplication::setActiveWindow(win.get());
-        QVERIFY(QTest::qWaitForWindowActive(win.get()));
-        controller().setCommTimings(fastTimings());
-        controller().setTimings({5, 5});
-        sim = std::make_unique<radiosim::RadioSim>();
-        std::string error;
-        QVERIFY2(sim->start(&error), error.c_str());
-        gComPort = sim->slavePath();
-        fx->messages.clear();
+        QVERIFY(fx->show());
+        QVERIFY(fx->start(radiosim::Bytes(radiosim::kMemorySize, 0xFF))); // a blank radio
     }
-    void cleanup()
-    {
-        if (sim) {
-            const auto errors = sim->errors();
-            QVERIFY2(errors.empty(), errors.empty() ? "" : errors.front().c_str());
-        }
-        win.reset();
-        sim.reset();
-        fx.reset();
-    }
+    void cleanup() { MainWindowOnSimulator::finish(fx); }
 
     void writeWithoutPictureSendsNothing()
     {
@@ -119,7 +92,7 @@ private slots:
             QTest::mouseClick(button(page, "Command_Write"), Qt::LeftButton);
             QCOMPARE(fx->messages.texts(), QStringList{QStringLiteral("Please open a picture first.")});
         });
-        QVERIFY(sim->frames().empty());
+        QVERIFY(fx->sim.frames().empty());
     }
 
     void pictureReachesTheRadio_data()
@@ -159,8 +132,8 @@ private slots:
             QTRY_VERIFY(button(page, "Command_Write")->isEnabled());
         });
         QCOMPARE(fx->messages.texts().front(), QStringLiteral("Write the boot image to the radio?"));
-        QVERIFY(sim->picture() == expected);
-        const auto frames = sim->frames();
+        QVERIFY(fx->sim.picture() == expected);
+        const auto frames = fx->sim.frames();
         QCOMPARE(frames.size(), std::size_t(11));
         for (std::size_t k = 1; k < frames.size(); ++k) {
             QCOMPARE(frames[k].bytes.size(), std::size_t(4100));
@@ -220,7 +193,7 @@ private slots:
             QTest::mouseClick(button(page, "Command_Write"), Qt::LeftButton);
             QCOMPARE(fx->messages.texts(), QStringList{QStringLiteral("Write the boot image to the radio?")});
         });
-        QVERIFY(sim->frames().empty());
+        QVERIFY(fx->sim.frames().empty());
     }
 
     void screenshot()

@@ -2,8 +2,7 @@
 // positions read from the radio, a CSV table loaded and edited, the write
 // of the satellite area, and the positions kept in the document file.
 
-#include "../shell/ShellFixture.h"
-#include "../transfer/transfer_fixture.h"
+#include "../transfer/main_window_fixture.h"
 
 #include "core/document/DocFile.h"
 #include "forms/CellEditor.h"
@@ -11,9 +10,6 @@
 #include "pages/satellite/Frm_Satellite.h"
 #include "pages/satellite/SatGridRules.h"
 #include "pages/satellite/SatRecords.h"
-#include "shell/MainWindow.h"
-#include "shell/RadioCommands.h"
-#include "shell/transfer/TransferController.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,15 +39,9 @@ class tst_SatelliteWrite : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ShellFixture> fx;
-    std::unique_ptr<frmMain> win;
-    std::unique_ptr<radiosim::RadioSim> sim;
+    std::unique_ptr<MainWindowOnSimulator> fx;
 
     TransferController &controller() { return *TransferController::current(); }
-    bool waitText(const QString &text)
-    {
-        return QTest::qWaitFor([&] { return fx->messages.texts().contains(text); }, 30000);
-    }
     static Frm_Satellite *openedPage()
     {
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -70,15 +60,9 @@ private:
 private slots:
     void init()
     {
-        fx = std::make_unique<ShellFixture>();
+        fx = std::make_unique<MainWindowOnSimulator>();
         RegisterKnownPages();
-        win = std::make_unique<frmMain>();
-        win->showMain();
-        QApplication::setActiveWindow(win.get());
-        QVERIFY(QTest::qWaitForWindowActive(win.get()));
-        controller().setCommTimings(fastTimings());
-        controller().setTimings({5, 5});
-        sim = std::make_unique<radiosim::RadioSim>();
+        QVERIFY(fx->show());
         radiosim::Bytes mem = radioMemoryOfDocument(std::uint8_t(gAreaCode));
         // The radio's fixed positions: beacon on Fix 2 at 35 40.50 N, 139 45.25 E.
         const std::uint8_t positions[67] = {2, 5, 1,                    // settings
@@ -91,38 +75,22 @@ private slots:
                                             0, 25, 0, 0, 0, 0, 0, 0,    // LonHundredth
                                             0, 1, 0, 0, 0, 0, 0, 0};    // EastWest
         std::copy(std::begin(positions), std::end(positions), mem.begin() + 0x50000);
-        sim->setMemory(mem);
-        std::string error;
-        QVERIFY2(sim->start(&error), error.c_str());
-        gComPort = sim->slavePath();
-        fx->messages.clear();
+        QVERIFY(fx->start(mem));
     }
     void cleanup()
     {
-        if (sim) {
-            const auto errors = sim->errors();
-            QVERIFY2(errors.empty(), errors.empty() ? "" : errors.front().c_str());
-        }
         if (Frm_Satellite *p = openedPage())
             delete p;
-        if (win)
-            win->hide();
-        win.reset();
-        sim.reset();
-        fx.reset();
+        MainWindowOnSimulator::finish(fx);
     }
 
     void readEditWriteAndSave()
     {
         // A radio read brings the radio's positions into the document.
-        if (IsDocModified()) // the set-up's document is discarded
-            fx->messages.answers = {MsgResult::No};
-        QTest::keyClick(win.get(), Qt::Key_R, Qt::ControlModifier);
-        QVERIFY(waitText(QStringLiteral("Read Data Completed.")));
-        QTRY_VERIFY(!controller().busy());
+        QVERIFY(fx->read()); // the set-up's document is discarded
         QCOMPARE(gDocHead.GpsPos.LatDegree[1], Integer(35));
 
-        win->action(QStringLiteral("menuGPS"))->trigger();
+        fx->win->action(QStringLiteral("menuGPS"))->trigger();
         Frm_Satellite *page = nullptr;
         QTRY_VERIFY((page = openedPage()));
         QVERIFY(page->isModal());
@@ -166,10 +134,10 @@ private slots:
         };
         fx->messages.clear();
         fx->messages.answers = {MsgResult::Ok};
-        const std::size_t framesBefore = sim->frameCount();
+        const std::size_t framesBefore = fx->sim.frameCount();
         QPointer<Frm_Satellite> alive(page);
         QTest::mouseClick(page->cmdWriteData, Qt::LeftButton);
-        QVERIFY(waitText(QStringLiteral("Write Satelite Data Success!")));
+        QVERIFY(fx->waitText(QStringLiteral("Write Satelite Data Success!")));
         QCOMPARE(fx->messages.texts(),
                  QStringList({QStringLiteral("Will be written to the radio GPS Satellite Data, continue?"),
                               QStringLiteral("Write Satelite Data Success!")}));
@@ -183,7 +151,7 @@ private slots:
         QCOMPARE(values, QList<int>({67, 100}));
 
         // The frames: handshake, the two blocks, the end.
-        const std::vector<radiosim::Frame> frames = sim->frames();
+        const std::vector<radiosim::Frame> frames = fx->sim.frames();
         QCOMPARE(frames.size() - framesBefore, std::size_t(4));
         const radiosim::Bytes &hello = frames[framesBefore].bytes;
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(hello.data()), int(hello.size())),
@@ -206,7 +174,7 @@ private slots:
         QCOMPARE(end, (radiosim::Bytes{'E', 'N', 'D', 0xFF}));
 
         // The radio memory 0x50000 .. 0x51880.
-        const radiosim::Bytes mem = sim->memory();
+        const radiosim::Bytes mem = fx->sim.memory();
         auto at = [&](std::size_t address) { return mem[0x50000 + address]; };
         QCOMPARE(at(0), std::uint8_t(2));
         QCOMPARE(at(3 + 1), std::uint8_t(48));      // LatDegree(1)

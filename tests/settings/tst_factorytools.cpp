@@ -1,17 +1,13 @@
 // The factory test values page and the setting-group export in the real
 // main window, in factory test mode.
 
-#include "../shell/ShellFixture.h"
-#include "../transfer/transfer_fixture.h"
+#include "../transfer/main_window_fixture.h"
 
 #include "core/document/Defaults.h"
 #include "core/document/DocFile.h"
 #include "core/image/CommData.h"
 #include "pages/settings/FrmTestData.h"
 #include "pages/settings/Frm_TFM.h"
-#include "shell/MainWindow.h"
-#include "shell/RadioCommands.h"
-#include "shell/transfer/TransferController.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -21,8 +17,7 @@ class tst_FactoryTools : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ShellFixture> fx;
-    std::unique_ptr<frmMain> win;
+    std::unique_ptr<MainWindowOnSimulator> fx;
 
     template <class Dialog>
     void withDialog(const char *menu, const char *item, const std::function<void(Dialog *)> &f)
@@ -37,7 +32,7 @@ private:
             if (dlg->isVisible())
                 QTest::keyClick(dlg, Qt::Key_Escape);
         });
-        QVERIFY(clickMenuItem(win.get(), menu, item));
+        QVERIFY(clickMenuItem(fx->win.get(), menu, item));
         QTRY_VERIFY(ran);
     }
     void withTestData(const std::function<void(FrmTestData *)> &f)
@@ -64,7 +59,7 @@ private:
 private slots:
     void init()
     {
-        fx = std::make_unique<ShellFixture>();
+        fx = std::make_unique<MainWindowOnSimulator>();
         gTestMode = 1;
         PageRegistry::add(QString::fromLatin1(PageName::TestData),
                           [](QWidget *parent) -> QWidget * { return new FrmTestData(parent); });
@@ -73,16 +68,12 @@ private slots:
         NewDocData();
         gTestData = TestValues{};
         gTestDataDoc = gTestData;
-        win = std::make_unique<frmMain>();
-        win->showMain();
-        QApplication::setActiveWindow(win.get());
-        QVERIFY(QTest::qWaitForWindowActive(win.get()));
+        QVERIFY(fx->show());
         fx->messages.clear();
     }
     void cleanup()
     {
-        win.reset();
-        fx.reset();
+        MainWindowOnSimulator::finish(fx);
         gTestMode = 0;
     }
 
@@ -228,23 +219,12 @@ private slots:
     void exportGroupsFromARadioRead()
     {
         // The document comes from the simulated radio.
-        auto sim = std::make_unique<radiosim::RadioSim>();
         NewDocData();
-        sim->setMemory(radioMemoryOfDocument(std::uint8_t(gAreaCode)));
+        QVERIFY(fx->start());
         CopyDocToFile(); // nothing to save before the read
-        std::string error;
-        QVERIFY2(sim->start(&error), error.c_str());
-        gComPort = sim->slavePath();
-        TransferController::current()->setCommTimings(fastTimings());
-        TransferController::current()->setTimings({5, 5});
         fx->messages.answers = {MsgResult::Ok};
-        if (IsDocModified()) // the set-up's document is discarded
-            fx->messages.answers = {MsgResult::No, MsgResult::Ok};
-        QTest::keyClick(win.get(), Qt::Key_R, Qt::ControlModifier);
-        QVERIFY(QTest::qWaitFor([&] { return fx->messages.texts().contains(QStringLiteral("Read Data Completed.")); },
-                                20000));
-        QTRY_VERIFY(!TransferController::current()->busy());
-        const radiosim::Bytes radio = sim->memory();
+        QVERIFY(fx->read());
+        const radiosim::Bytes radio = fx->sim.memory();
 
         const QString out = fx->path(QStringLiteral("groups.TFM"));
         withDialog<Frm_TFM>("mnuHelp", "MnuHelpTFM", [&](Frm_TFM *dlg) {
@@ -278,7 +258,6 @@ private slots:
         for (const QByteArray &l : lines)
             got << QString::fromLatin1(l);
         QCOMPARE(got, expected);
-        sim.reset();
     }
 
     void screenshots()

@@ -14,11 +14,7 @@
 #include "SettingsPageKit.h"
 #include "core/lang/LangText.h"
 #include "forms/FlexGrid.h"
-#include "shell/MainWindow.h"
-#include "shell/RadioCommands.h"
-#include "shell/transfer/TransferController.h"
-#include "tests/shell/ShellFixture.h"
-#include "tests/transfer/transfer_fixture.h"
+#include "tests/transfer/main_window_fixture.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -146,66 +142,19 @@ class tst_SettingsPagesMain : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ShellFixture> fx;
-    std::unique_ptr<frmMain> win;
-    std::unique_ptr<radiosim::RadioSim> sim;
+    std::unique_ptr<MainWindowOnSimulator> fx;
 
-    QWidget *openFromMenu(const PageCase &c)
-    {
-        if (!clickMenuItem(win.get(), "mnuEdit", c.menuItem))
-            return nullptr;
-        (void)QTest::qWaitFor([&] { return win->findPage(QString::fromLatin1(c.form)) != nullptr; }, 5000);
-        return win->findPage(QString::fromLatin1(c.form));
-    }
-    bool waitText(const QString &text)
-    {
-        return QTest::qWaitFor([&] { return fx->messages.texts().contains(text); }, 30000);
-    }
-    void openFile(const QString &path)
-    {
-        fx->files.answers = {path};
-        fx->messages.clear();
-        QVERIFY(clickMenuItem(win.get(), "mnuFile", "mnuFileOpen"));
-        QTRY_VERIFY(fx->files.answers.empty());
-    }
-    void saveAs(const QString &path)
-    {
-        fx->files.answers = {path};
-        QVERIFY(clickMenuItem(win.get(), "mnuFile", "mnuFileSaveAs"));
-        QTRY_VERIFY(fx->files.answers.empty());
-    }
+    QWidget *openFromMenu(const PageCase &c) { return fx->openPage("mnuEdit", c.menuItem, c.form); }
 
 private slots:
     void init()
     {
-        fx = std::make_unique<ShellFixture>();
+        fx = std::make_unique<MainWindowOnSimulator>();
         RegisterKnownPages();
-        win = std::make_unique<frmMain>();
-        QVERIFY(InstalledRadioCommands());
-        win->showMain();
-        QApplication::setActiveWindow(win.get());
-        QVERIFY(QTest::qWaitForWindowActive(win.get()));
-        TransferController::current()->setCommTimings(fastTimings());
-        TransferController::current()->setTimings({5, 5});
-        sim = std::make_unique<radiosim::RadioSim>();
-        sim->setMemory(radioMemoryOfDocument(std::uint8_t(gAreaCode)));
-        std::string error;
-        QVERIFY2(sim->start(&error), error.c_str());
-        gComPort = sim->slavePath();
-        fx->messages.clear();
+        QVERIFY(fx->show());
+        QVERIFY(fx->start());
     }
-    void cleanup()
-    {
-        if (sim) {
-            const auto errors = sim->errors();
-            QVERIFY2(errors.empty(), errors.empty() ? "" : errors.front().c_str());
-        }
-        if (win)
-            win->hide();
-        win.reset();
-        sim.reset();
-        fx.reset();
-    }
+    void cleanup() { MainWindowOnSimulator::finish(fx); }
 
     void pageEndToEnd_data()
     {
@@ -217,16 +166,15 @@ private slots:
     {
         QFETCH(int, index);
         const PageCase &c = Cases()[static_cast<std::size_t>(index)];
-        QVERIFY(win->action(QString::fromLatin1(c.menuItem))->isEnabled());
+        QVERIFY(fx->win->action(QString::fromLatin1(c.menuItem))->isEnabled());
 
         // A document from a file.
         c.fileValue();
         const QString file = fx->path(QStringLiteral("file.dat"));
-        saveAs(file);
+        QVERIFY(fx->saveAs(file));
         gDocHead = DocHeadRecord{};
         gFileDocHead = gDocHead;
-        openFile(file);
-        QTRY_COMPARE(QString::fromStdString(gDocFileName), file);
+        QVERIFY(fx->open(file));
         QWidget *page = openFromMenu(c);
         QVERIFY(page);
         QCOMPARE(c.shown(page), c.fileShown);
@@ -235,12 +183,12 @@ private slots:
 
         // A radio read.
         for (std::size_t i = 0; i < c.radioBytes.size(); ++i)
-            sim->poke(c.radioAddress + i, c.radioBytes[i]);
+            fx->sim.poke(c.radioAddress + i, c.radioBytes[i]);
         fx->messages.clear();
-        QVERIFY(clickMenuItem(win.get(), "mnuProgram", "mnuReadFromRadio"));
-        QVERIFY(waitText(QStringLiteral("Read Data Completed.")));
+        QVERIFY(clickMenuItem(fx->win.get(), "mnuProgram", "mnuReadFromRadio"));
+        QVERIFY(fx->waitText(QStringLiteral("Read Data Completed.")));
         QTRY_VERIFY(!TransferController::current()->busy());
-        QTRY_VERIFY(win->findPage(QString::fromLatin1(c.form)) == nullptr);
+        QTRY_VERIFY(fx->page(c.form) == nullptr);
         page = openFromMenu(c);
         QVERIFY(page);
         QCOMPARE(c.shown(page), c.radioShown);
@@ -248,22 +196,21 @@ private slots:
         // The edit survives Save and Open.
         c.edit(page);
         const QString edited = fx->path(QStringLiteral("edited.dat"));
-        saveAs(edited);
+        QVERIFY(fx->saveAs(edited));
         QVERIFY(c.stored());
         gDocHead = DocHeadRecord{};
         gFileDocHead = gDocHead;
         QVERIFY(!c.stored());
-        openFile(edited);
-        QTRY_COMPARE(QString::fromStdString(gDocFileName), edited);
+        QVERIFY(fx->open(edited));
         QVERIFY(c.stored());
 
         // ... and reaches the radio memory at its region.
-        const radiosim::Bytes before = sim->memory();
+        const radiosim::Bytes before = fx->sim.memory();
         fx->messages.clear();
-        QVERIFY(clickMenuItem(win.get(), "mnuProgram", "mnuWriteToRadio"));
-        QVERIFY2(waitText(QStringLiteral("Write Data Completed.")), qPrintable(fx->messages.texts().join(QLatin1Char('|'))));
+        QVERIFY(clickMenuItem(fx->win.get(), "mnuProgram", "mnuWriteToRadio"));
+        QVERIFY(fx->waitText(QStringLiteral("Write Data Completed.")));
         QTRY_VERIFY(!TransferController::current()->busy());
-        const radiosim::Bytes after = sim->memory();
+        const radiosim::Bytes after = fx->sim.memory();
         for (std::size_t i = 0; i < c.regionBytes.size(); ++i)
             QCOMPARE(int(after[c.region + i]), int(c.regionBytes[i]));
         if (c.regionBytes.empty()) // not in the radio memory: the write sends the same image
@@ -273,8 +220,8 @@ private slots:
     void treeNodesOpenThePages()
     {
         gGpsOption = -1;
-        win->LoadTree();
-        QTreeWidget *tree = win->tree();
+        fx->win->LoadTree();
+        QTreeWidget *tree = fx->win->tree();
         const std::pair<const char *, const char *> nodes[] = {
             {"N2", "FrmOptFeatures"}, {"N3", "FrmKeyAssignm"}, {"N4", "FrmScanInfo"},
             {"N13", "FrmAprs"}, {"N14", "FrmFM"}};
@@ -287,7 +234,7 @@ private slots:
             QVERIFY2(!item->isDisabled(), node);
             tree->scrollToItem(item);
             QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
-            QTRY_VERIFY2(win->findPage(QString::fromLatin1(form)), form);
+            QTRY_VERIFY2(fx->page(form), form);
         }
         gGpsOption = 0;
     }

@@ -7,11 +7,7 @@
 #include "core/document/DocFile.h"
 #include "core/model/Globals.h"
 #include "forms/FlexGrid.h"
-#include "shell/MainWindow.h"
-#include "shell/RadioCommands.h"
-#include "shell/transfer/TransferController.h"
-#include "tests/shell/ShellFixture.h"
-#include "tests/transfer/transfer_fixture.h"
+#include "tests/transfer/main_window_fixture.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -25,16 +21,9 @@ class TestFrm5ToneMain : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ShellFixture> fx;
-    std::unique_ptr<frmMain> win;
-    std::unique_ptr<radiosim::RadioSim> sim;
+    std::unique_ptr<MainWindowOnSimulator> fx;
 
     FiveToneSet &doc() { return gDocHead.Signal.FiveTone; }
-    TransferController &controller() { return *TransferController::current(); }
-    bool waitText(const QString &text)
-    {
-        return QTest::qWaitFor([&] { return fx->messages.texts().contains(text); }, 20000);
-    }
     // Opens the page from the Edit menu and runs f on it while it is shown.
     void withPage(std::function<void(Frm5Tone *)> f)
     {
@@ -45,7 +34,7 @@ private:
             f(page);
             ran = true;
         });
-        win->action(QStringLiteral("mnutone5"))->trigger();
+        fx->win->action(QStringLiteral("mnutone5"))->trigger();
         QTRY_VERIFY(ran);
         QTRY_VERIFY(!QApplication::activeModalWidget());
     }
@@ -58,34 +47,12 @@ private:
 private slots:
     void init()
     {
-        fx = std::make_unique<ShellFixture>();
+        fx = std::make_unique<MainWindowOnSimulator>();
         RegisterKnownPages();
-        win = std::make_unique<frmMain>();
-        QVERIFY(InstalledRadioCommands());
-        win->showMain();
-        QApplication::setActiveWindow(win.get());
-        QVERIFY(QTest::qWaitForWindowActive(win.get()));
-        controller().setCommTimings(fastTimings());
-        controller().setTimings({5, 5});
-        sim = std::make_unique<radiosim::RadioSim>();
-        sim->setMemory(radioMemoryOfDocument(std::uint8_t(gAreaCode)));
-        std::string error;
-        QVERIFY2(sim->start(&error), error.c_str());
-        gComPort = sim->slavePath();
-        fx->messages.clear();
+        QVERIFY(fx->show());
+        QVERIFY(fx->start());
     }
-    void cleanup()
-    {
-        if (sim) {
-            const auto errors = sim->errors();
-            QVERIFY2(errors.empty(), errors.empty() ? "" : errors.front().c_str());
-        }
-        if (win)
-            win->hide();
-        win.reset();
-        sim.reset();
-        fx.reset();
-    }
+    void cleanup() { MainWindowOnSimulator::finish(fx); }
 
     void fileEditSaveReopenAndWrite()
     {
@@ -99,12 +66,10 @@ private slots:
         doc().List[1].CodeLen = 3;
         doc().List[1].Standard = 11;
         const QString path = fx->path(QStringLiteral("five.dat"));
-        fx->files.answers = {path};
-        QVERIFY(win->fileSaveAs());
-        win->LoadNewDoc();
+        QVERIFY(fx->saveAs(path));
+        fx->win->LoadNewDoc();
         QVERIFY(doc().OwnId.trimmedBytes() != "24680");
-        fx->files.answers = {path};
-        win->fileOpen();
+        QVERIFY(fx->open(path));
         QCOMPARE(doc().OwnId.trimmedBytes(), std::string("24680"));
 
         withPage([&](Frm5Tone *page) {
@@ -129,23 +94,17 @@ private slots:
 
         // Save and reopen.
         fx->messages.clear();
-        win->fileSave();
-        win->LoadNewDoc();
-        fx->files.answers = {path};
-        win->fileOpen();
+        fx->win->fileSave();
+        fx->win->LoadNewDoc();
+        QVERIFY(fx->open(path));
         QCOMPARE(doc().List[10].Code.trimmedBytes(), std::string("12E3"));
         QCOMPARE(doc().List[10].InUse, 1);
         QCOMPARE(doc().OwnId.trimmedBytes(), std::string("13579"));
         QCOMPARE(doc().PttId[1].Code.trimmedBytes(), std::string("4E5"));
 
         // Write: the call list, its bitmap, the PTT-ID code and the own ID.
-        fx->messages.clear();
-        QApplication::setActiveWindow(win.get());
-        QVERIFY(QTest::qWaitForWindowActive(win.get()));
-        QTest::keyClick(win.get(), Qt::Key_W, Qt::ControlModifier);
-        QVERIFY2(waitText(QStringLiteral("Write Data Completed.")), qPrintable(fx->messages.texts().join(" | ")));
-        QTRY_VERIFY(!controller().busy());
-        const radiosim::Bytes mem = sim->memory();
+        QVERIFY(fx->write());
+        const radiosim::Bytes mem = fx->sim.memory();
         auto bytes = [&](std::size_t address, std::size_t n) {
             return radiosim::Bytes(mem.begin() + std::ptrdiff_t(address), mem.begin() + std::ptrdiff_t(address + n));
         };
@@ -162,13 +121,8 @@ private slots:
                  {0xE680, 6}, {0xE681, 10}, {0xE682, 5}, {0xE683, 0x12}, {0xE684, 0x3E}, {0xE685, 0x5E},
                  {0xF441, 9}, {0xF442, 4},
                  {0xF443, 9}, {0xF444, 8}, {0xF445, 7}, {0xF446, 6}, {0xF447, 5}})
-            sim->poke(address, value);
-        if (IsDocModified()) // the set-up's document is discarded
-            fx->messages.answers = {MsgResult::No};
-        QTest::keyClick(win.get(), Qt::Key_R, Qt::ControlModifier);
-        QVERIFY(waitText(QStringLiteral("Read Data Completed.")));
-        QTRY_VERIFY(!controller().busy());
-        QTRY_COMPARE(QApplication::activeWindow(), win.get());
+            fx->sim.poke(address, value);
+        QVERIFY(fx->read()); // the set-up's document is discarded
         const DocHeadRecord before = gDocHead;
         withPage([](Frm5Tone *page) {
             QCOMPARE(page->Text2->text(), QStringLiteral("98765"));

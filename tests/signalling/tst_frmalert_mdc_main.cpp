@@ -4,15 +4,11 @@
 // edited on them survives Save and reopen and reaches the radio memory at
 // their regions in a write.
 
-#include "../shell/ShellFixture.h"
-#include "../transfer/transfer_fixture.h"
+#include "../transfer/main_window_fixture.h"
 
 #include "forms/FlexGrid.h"
 #include "pages/signalling/FrmAlert.h"
 #include "pages/signalling/Frm_MDC.h"
-#include "shell/MainWindow.h"
-#include "shell/RadioCommands.h"
-#include "shell/transfer/TransferController.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -54,18 +50,7 @@ class TestAlertMdcMain : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ShellFixture> fx;
-    std::unique_ptr<frmMain> win;
-    std::unique_ptr<radiosim::RadioSim> sim;
-
-    TransferController &controller() { return *TransferController::current(); }
-    bool waitText(const QString &text)
-    {
-        const bool shown = QTest::qWaitFor([&] { return fx->messages.texts().contains(text); }, 30000);
-        if (!shown)
-            qWarning("messages: %s", qPrintable(fx->messages.texts().join(QStringLiteral(" | "))));
-        return shown;
-    }
+    std::unique_ptr<MainWindowOnSimulator> fx;
 
     // Clicks the alert node of the tree; f works on the modal page.
     void withAlertPage(std::function<void(FrmAlert *)> f)
@@ -81,7 +66,7 @@ private:
             if (page->isVisible())
                 QTest::mouseClick(page->CommandCancel, Qt::LeftButton);
         });
-        QTreeWidget *tree = win->tree();
+        QTreeWidget *tree = fx->win->tree();
         QTreeWidgetItem *root = tree->topLevelItem(0);
         QTreeWidgetItem *node = nullptr;
         for (int i = 0; root && i < root->childCount(); ++i)
@@ -95,10 +80,10 @@ private:
 
     Frm_MDC *openMdc()
     {
-        if (!clickMenuItem(win.get(), "mnuEdit", "mnuMDC"))
+        if (!clickMenuItem(fx->win.get(), "mnuEdit", "mnuMDC"))
             return nullptr;
-        QApplication::setActiveWindow(win.get());
-        return qobject_cast<Frm_MDC *>(win->findPage(QStringLiteral("Frm_MDC")));
+        QApplication::setActiveWindow(fx->win.get());
+        return fx->page<Frm_MDC>("Frm_MDC");
     }
 
     void showTab(Frm_MDC *page, int tab)
@@ -122,41 +107,18 @@ private:
         QCOMPARE(mdc->MSHFlexGrid[1]->TextMatrix(1, 1), paramId);
         QCOMPARE(mdc->MSHFlexGrid[3]->TextMatrix(1, 4), name);
         QTest::mouseClick(mdc->CommandCANCEL, Qt::LeftButton);
-        QTRY_VERIFY(!win->findPage(QStringLiteral("Frm_MDC")));
+        QTRY_VERIFY(!fx->page("Frm_MDC"));
     }
 
 private slots:
     void init()
     {
-        fx = std::make_unique<ShellFixture>();
+        fx = std::make_unique<MainWindowOnSimulator>();
         RegisterKnownPages();
-        win = std::make_unique<frmMain>();
-        QVERIFY(InstalledRadioCommands());
-        win->showMain();
-        QApplication::setActiveWindow(win.get());
-        QVERIFY(QTest::qWaitForWindowActive(win.get()));
-        controller().setCommTimings(fastTimings());
-        controller().setTimings({5, 5});
-        sim = std::make_unique<radiosim::RadioSim>();
-        sim->setMemory(radioMemoryOfDocument(std::uint8_t(gAreaCode)));
-        std::string error;
-        QVERIFY2(sim->start(&error), error.c_str());
-        gComPort = sim->slavePath();
-        fx->messages.clear();
+        QVERIFY(fx->show());
+        QVERIFY(fx->start());
     }
-
-    void cleanup()
-    {
-        if (sim) {
-            const auto errors = sim->errors();
-            QVERIFY2(errors.empty(), errors.empty() ? "" : errors.front().c_str());
-        }
-        if (win)
-            win->hide();
-        win.reset();
-        sim.reset();
-        fx.reset();
-    }
+    void cleanup() { MainWindowOnSimulator::finish(fx); }
 
     void showValuesOfAFileAndOfARadioRead()
     {
@@ -170,37 +132,32 @@ private slots:
         m.ParamRows[0].Id = 42;
         m.Ids[0] = {1, 77, 2, "ALPHA"};
         const QString path = fx->path(QStringLiteral("a.dat"));
-        fx->files.answers = {path};
-        QVERIFY(win->fileSaveAs());
+        QVERIFY(fx->saveAs(path));
         gDocHead.Signal.Alert[1] = AlertRec{};
         gDocHead.Mdc = MdcSet{};
         fx->messages.answers = {MsgResult::No};
         fx->files.answers = {path};
-        QTest::keyClick(win.get(), Qt::Key_O, Qt::ControlModifier);
+        QTest::keyClick(fx->win.get(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(gDocHead.Mdc.LocalId, Integer(1234));
         checkPagesShowValues(QString::fromStdString(GetLangText(2631)), QStringLiteral("20"),
                              QStringLiteral("1234"), QStringLiteral("42"), QStringLiteral("ALPHA"));
 
         // The radio holds other values: row 2 on, mode 3, TX time 8 s; own ID
         // 2345, parameter row 1 ID 1205, decode entry 1 "BRAVO".
-        const radiosim::Bytes mem = sim->memory();
-        sim->poke(kAlertBitmap, mem[kAlertBitmap] & ~0x02);
-        sim->poke(kAlertRow1 + 3, 8);
-        sim->poke(kAlertRow1 + 7, 3);
-        sim->poke(kBiis, 0x09);
-        sim->poke(kBiis + 1, 0x29);
-        sim->poke(kParamRow0 + 1, 0x12);
-        sim->poke(kParamRow0 + 2, 0x05);
-        sim->poke(0xF5D8, mem[0xF5D8] & ~0x01);
+        const radiosim::Bytes mem = fx->sim.memory();
+        fx->sim.poke(kAlertBitmap, mem[kAlertBitmap] & ~0x02);
+        fx->sim.poke(kAlertRow1 + 3, 8);
+        fx->sim.poke(kAlertRow1 + 7, 3);
+        fx->sim.poke(kBiis, 0x09);
+        fx->sim.poke(kBiis + 1, 0x29);
+        fx->sim.poke(kParamRow0 + 1, 0x12);
+        fx->sim.poke(kParamRow0 + 2, 0x05);
+        fx->sim.poke(0xF5D8, mem[0xF5D8] & ~0x01);
         const char bravo[] = "BRAVO\0\0\0";
         for (std::size_t i = 0; i < 8; ++i)
-            sim->poke(0xF5F0 + 4 + i, std::uint8_t(bravo[i]));
-        fx->messages.clear();
-        QTRY_COMPARE(QApplication::activeWindow(), win.get());
-        QTest::keyClick(win.get(), Qt::Key_R, Qt::ControlModifier);
-        QVERIFY(waitText(QStringLiteral("Read Data Completed.")));
-        QTRY_VERIFY(!controller().busy());
-        QTRY_COMPARE(QApplication::activeWindow(), win.get());
+            fx->sim.poke(0xF5F0 + 4 + i, std::uint8_t(bravo[i]));
+        QTRY_COMPARE(QApplication::activeWindow(), fx->win.get());
+        QVERIFY(fx->read());
         checkPagesShowValues(QString::fromStdString(GetLangText(2633)), QStringLiteral("8"),
                              QStringLiteral("2345"), QStringLiteral("1205"), QStringLiteral("BRAVO"));
     }
@@ -236,30 +193,25 @@ private slots:
         clickCell(mdc->MSHFlexGrid[3], 1, 4);
         QTest::keyClicks(mdc->Text4, QStringLiteral("CHARLIE"));
         QTest::mouseClick(mdc->CommandOK, Qt::LeftButton);
-        QTRY_VERIFY(!win->findPage(QStringLiteral("Frm_MDC")));
+        QTRY_VERIFY(!fx->page("Frm_MDC"));
         QCOMPARE(gDocHead.Mdc.LocalId, Integer(4321));
 
         // Saved, then reopened.
         const QString path = fx->path(QStringLiteral("b.dat"));
-        fx->files.answers = {path};
-        QVERIFY(win->fileSaveAs());
+        QVERIFY(fx->saveAs(path));
         gDocHead.Signal.Alert[1] = AlertRec{};
         gDocHead.Mdc = MdcSet{};
         fx->messages.answers = {MsgResult::No};
         fx->files.answers = {path};
-        QTest::keyClick(win.get(), Qt::Key_O, Qt::ControlModifier);
+        QTest::keyClick(fx->win.get(), Qt::Key_O, Qt::ControlModifier);
         QVERIFY2(gDocHead.Mdc.LocalId == 4321, qPrintable(fx->messages.texts().join(QStringLiteral(" | "))));
         checkPagesShowValues(QString::fromStdString(GetLangText(2633)), QStringLiteral("10"),
                              QStringLiteral("4321"), QStringLiteral("77"), QStringLiteral("CHARLIE"));
 
         // Written to the radio, at the alert and MDC regions.
-        fx->messages.clear();
-        QTRY_COMPARE(QApplication::activeWindow(), win.get());
-        QTest::keyClick(win.get(), Qt::Key_W, Qt::ControlModifier);
-        QVERIFY(waitText(QStringLiteral("Write Data Completed.")));
-        QTRY_VERIFY(!controller().busy());
-        QTRY_COMPARE(QApplication::activeWindow(), win.get());
-        const radiosim::Bytes mem = sim->memory();
+        QTRY_COMPARE(QApplication::activeWindow(), fx->win.get());
+        QVERIFY(fx->write());
+        const radiosim::Bytes mem = fx->sim.memory();
         QCOMPARE(mem[kAlertBitmap] & 0x02, 0);
         QCOMPARE(int(mem[kAlertRow1 + 3]), 10); // TX time + 1
         QCOMPARE(int(mem[kAlertRow1 + 7]), 3);  // mode

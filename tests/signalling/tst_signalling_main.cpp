@@ -2,8 +2,7 @@
 // simulated radio show on them; their edits survive Save and reopen and
 // reach the radio memory at their region in a write.
 
-#include "../shell/ShellFixture.h"
-#include "../transfer/transfer_fixture.h"
+#include "../transfer/main_window_fixture.h"
 
 #include "core/document/Defaults.h"
 #include "core/document/DocFile.h"
@@ -12,9 +11,6 @@
 #include "pages/signalling/Frm2Tone.h"
 #include "pages/signalling/FrmDTMF.h"
 #include "pages/signalling/FrmFleetSync.h"
-#include "shell/MainWindow.h"
-#include "shell/RadioCommands.h"
-#include "shell/transfer/TransferController.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,55 +23,20 @@
 class tst_SignallingMain : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ShellFixture> fx;
-    std::unique_ptr<frmMain> win;
-    std::unique_ptr<radiosim::RadioSim> sim;
+    std::unique_ptr<MainWindowOnSimulator> fx;
 
-    TransferController &controller() { return *TransferController::current(); }
-    bool waitText(const QString &text)
-    {
-        return QTest::qWaitFor([&] { return fx->messages.texts().contains(text); }, 20000);
-    }
-    void activateMain()
-    {
-        QApplication::setActiveWindow(win.get());
-        QTRY_COMPARE(QApplication::activeWindow(), win.get());
-    }
-    void readFromRadio()
-    {
-        activateMain();
-        fx->messages.clear();
-        // The edits made so far are discarded at the save question.
-        if (IsDocModified())
-            fx->messages.answers = {MsgResult::No};
-        QTest::keyClick(win.get(), Qt::Key_R, Qt::ControlModifier);
-        QVERIFY(waitText(QStringLiteral("Read Data Completed.")));
-        QTRY_VERIFY(!controller().busy());
-    }
-    void writeToRadio()
-    {
-        activateMain();
-        fx->messages.clear();
-        QTest::keyClick(win.get(), Qt::Key_W, Qt::ControlModifier);
-        QVERIFY2(waitText(QStringLiteral("Write Data Completed.")), qPrintable(fx->messages.texts().join(u'|')));
-        QTRY_VERIFY(!controller().busy());
-    }
     // Saves under a name, clears the open document, and opens the file again.
     void saveAndReopen(const std::function<void()> &clobber)
     {
         const QString path = fx->path(QStringLiteral("signalling.dat"));
-        fx->files.answers = {path};
-        QVERIFY(clickMenuItem(win.get(), "mnuFile", "mnuFileSaveAs"));
-        QVERIFY(!IsDocModified());
+        QVERIFY(fx->saveAs(path));
         clobber();
         gFileDocHead = gDocHead; // unmodified: Open asks nothing
-        fx->files.answers = {path};
-        QVERIFY(clickMenuItem(win.get(), "mnuFile", "mnuFileOpen"));
-        QCOMPARE(gDocFileName, path.toStdString());
+        QVERIFY(fx->open(path));
     }
     radiosim::Bytes radioBytes(int address, int count)
     {
-        const radiosim::Bytes mem = sim->memory();
+        const radiosim::Bytes mem = fx->sim.memory();
         return radiosim::Bytes(mem.begin() + address, mem.begin() + address + count);
     }
     static radiosim::Bytes codeBytes(std::initializer_list<int> digits)
@@ -99,15 +60,8 @@ class tst_SignallingMain : public QObject {
             if (page->isVisible())
                 page->reject();
         });
-        QVERIFY(clickMenuItem(win.get(), "mnuEdit", item));
+        QVERIFY(clickMenuItem(fx->win.get(), "mnuEdit", item));
         QTRY_VERIFY(ran);
-    }
-    void startRadio()
-    {
-        sim->setMemory(radioMemoryOfDocument(std::uint8_t(gAreaCode)));
-        std::string error;
-        QVERIFY2(sim->start(&error), error.c_str());
-        gComPort = sim->slavePath();
     }
     static void clickCell(FlexGrid *grid, int row, int col)
     {
@@ -125,30 +79,12 @@ class tst_SignallingMain : public QObject {
 private slots:
     void init()
     {
-        fx = std::make_unique<ShellFixture>();
+        fx = std::make_unique<MainWindowOnSimulator>();
         RegisterKnownPages();
         PageRegistry::add(QStringLiteral("frmCommChInfo"), NewFakeChannelPage);
-        win = std::make_unique<frmMain>();
-        QVERIFY(InstalledRadioCommands());
-        win->showMain();
-        QApplication::setActiveWindow(win.get());
-        QVERIFY(QTest::qWaitForWindowActive(win.get()));
-        controller().setCommTimings(fastTimings());
-        controller().setTimings({5, 5});
-        sim = std::make_unique<radiosim::RadioSim>();
+        QVERIFY(fx->show());
     }
-    void cleanup()
-    {
-        if (sim) {
-            const auto errors = sim->errors();
-            QVERIFY2(errors.empty(), errors.empty() ? "" : errors.front().c_str());
-        }
-        if (win)
-            win->hide();
-        win.reset();
-        sim.reset();
-        fx.reset();
-    }
+    void cleanup() { MainWindowOnSimulator::finish(fx); }
 
     void dtmfPage()
     {
@@ -158,9 +94,9 @@ private slots:
         d.Codes[0].Len = 3;
         d.Codes[0].Used = 1;
         d.Id = "456";
-        startRadio();
+        QVERIFY(fx->start());
         InitDTMFData();
-        readFromRadio();
+        QVERIFY(fx->read());
 
         onPage<FrmDTMF>("mnuDTMF", [&](FrmDTMF *page) {
             QCOMPARE(page->Text2[0]->text(), QStringLiteral("12*"));
@@ -180,7 +116,7 @@ private slots:
             QCOMPARE(page->Text2[DtmfRules::kKillBox]->text(), QStringLiteral("457"));
         });
 
-        writeToRadio();
+        QVERIFY(fx->write());
         QCOMPARE(radioBytes(0xE260, 16), codeBytes({1, 2, 0xE}));
         QCOMPARE(radioBytes(0xE270, 16), codeBytes({7, 8, 9, 0xF}));
         QCOMPARE(radioBytes(0xE238, 16), codeBytes({4, 5, 7}));
@@ -197,10 +133,10 @@ private slots:
         t.Entries[3].ToneB = 15000;
         t.Entries[3].Name = "FIRE";
         t.Tone[0] = 5000;
-        startRadio();
+        QVERIFY(fx->start());
         Init2ToneData();
         InitSignalData();
-        readFromRadio();
+        QVERIFY(fx->read());
 
         onPage<Frm2Tone>("mnutone2", [&](Frm2Tone *page) {
             FlexGrid *grid = page->MSHFlexGrid1;
@@ -237,7 +173,7 @@ private slots:
             QVERIFY(page->Check1->isChecked());
         });
 
-        writeToRadio();
+        QVERIFY(fx->write());
         QCOMPARE(radioBytes(0xE440, 16),
                  (radiosim::Bytes{0x4E, 0x20, 0xFF, 0xFF, 'E', 'M', 'S', 0, 0, 0, 0, 0, 0, 0, 0, 0}));
         QCOMPARE(radioBytes(0xE430, 4), (radiosim::Bytes{0x27, 0x10, 0x3A, 0x98}));
@@ -260,12 +196,12 @@ private slots:
 
         // The page sits behind the hidden (and so disabled) menu item; its
         // click opens the page as a child window.
-        QAction *item = win->action(QStringLiteral("mnuFleetSync"));
+        QAction *item = fx->win->action(QStringLiteral("mnuFleetSync"));
         QVERIFY(!item->isVisible());
         QVERIFY(!item->isEnabled());
         item->setEnabled(true);
         item->trigger();
-        auto *page = qobject_cast<FrmFleetSync *>(win->findPage(QStringLiteral("FrmFleetSync")));
+        auto *page = fx->page<FrmFleetSync>("FrmFleetSync");
         QVERIFY(page);
         QCOMPARE(page->Combo1[FleetSyncRules::ListOwnFleet]->currentText(), QStringLiteral("150"));
         QCOMPARE(page->Combo1[FleetSyncRules::ListOwnId]->currentText(), QStringLiteral("1001"));
@@ -282,7 +218,7 @@ private slots:
         QTRY_VERIFY(timer->hasFocus());
         QTest::keyClick(timer, Qt::Key_Down);
         QTest::mouseClick(page->CommandClose, Qt::LeftButton);
-        QTRY_VERIFY(!win->findPage(QStringLiteral("FrmFleetSync")));
+        QTRY_VERIFY(!fx->page("FrmFleetSync"));
 
         saveAndReopen([] {
             InitFleetSyncSet(gDocHead.Option.FleetSet);
@@ -295,7 +231,7 @@ private slots:
         QCOMPARE(o.FleetIds[2].Fleet, Integer(101));
         QCOMPARE(o.FleetIds[2].Id, Long(0));
         item->trigger();
-        page = qobject_cast<FrmFleetSync *>(win->findPage(QStringLiteral("FrmFleetSync")));
+        page = fx->page<FrmFleetSync>("FrmFleetSync");
         QVERIFY(page);
         QCOMPARE(page->MSFlexGrid1->TextMatrix(6, 1), QStringLiteral("200"));
         QCOMPARE(page->MSFlexGrid1->TextMatrix(6, 2), QStringLiteral("All"));

@@ -1,8 +1,7 @@
 // The radio commands of the real main window against the simulated radio:
 // Read and Write by their keys, the radio information node, the port dialog.
 
-#include "../shell/ShellFixture.h"
-#include "transfer_fixture.h"
+#include "main_window_fixture.h"
 
 #include "core/document/DocFile.h"
 #include "shell/MainWindow.h"
@@ -23,84 +22,51 @@ class tst_MainWindowTransfer : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ShellFixture> fx;
-    std::unique_ptr<frmMain> win;
-    std::unique_ptr<radiosim::RadioSim> sim;
+    std::unique_ptr<MainWindowOnSimulator> fx;
 
-    TransferController &controller()
-    {
-        return *TransferController::current();
-    }
-    bool waitText(const QString &text)
-    {
-        return QTest::qWaitFor([&] { return fx->messages.texts().contains(text); }, 20000);
-    }
+    TransferController &controller() { return *TransferController::current(); }
 
 private slots:
     void init()
     {
-        fx = std::make_unique<ShellFixture>();
-        win = std::make_unique<frmMain>();
-        QVERIFY(InstalledRadioCommands());
-        QVERIFY(TransferController::current());
-        win->showMain();
-        QApplication::setActiveWindow(win.get());
-        QVERIFY(QTest::qWaitForWindowActive(win.get()));
-        controller().setCommTimings(fastTimings());
-        controller().setTimings({5, 5});
-        sim = std::make_unique<radiosim::RadioSim>();
-        sim->setMemory(radioMemoryOfDocument(std::uint8_t(gAreaCode)));
+        fx = std::make_unique<MainWindowOnSimulator>();
+        QVERIFY(fx->show());
+        QVERIFY(fx->start());
         CopyDocToFile(); // the document the radio holds, unmodified
-        std::string error;
-        QVERIFY2(sim->start(&error), error.c_str());
-        gComPort = sim->slavePath();
-        fx->messages.clear();
     }
     void cleanup()
     {
-        if (sim) {
-            const auto errors = sim->errors();
-            QVERIFY2(errors.empty(), errors.empty() ? "" : errors.front().c_str());
-        }
-        if (win)
-            win->hide();
-        win.reset();
-        QVERIFY(!InstalledRadioCommands());
-        sim.reset();
-        fx.reset();
+        fx->closeWindow();
+        const bool commandsRemoved = !InstalledRadioCommands();
+        MainWindowOnSimulator::finish(fx);
+        QVERIFY(commandsRemoved);
     }
 
     void commandsAreEnabled()
     {
         for (const char *name : {"mnuReadFromRadio", "mnuWriteToRadio", "mnuComm"})
-            QVERIFY2(win->action(QString::fromLatin1(name))->isEnabled(), name);
+            QVERIFY2(fx->win->action(QString::fromLatin1(name))->isEnabled(), name);
     }
 
     void readThenWriteByKeys()
     {
-        const radiosim::Bytes before = sim->memory();
+        const radiosim::Bytes before = fx->sim.memory();
         gDocFileName = fx->path(QStringLiteral("mine.dat")).toStdString();
         gFreData[3].Name = "NOT RADIO";
         CopyDocToFile(); // as saved: no save question
-        QTest::keyClick(win.get(), Qt::Key_R, Qt::ControlModifier);
-        QVERIFY(waitText(QStringLiteral("Read Data Completed.")));
+        QVERIFY(fx->read());
         QCOMPARE(fx->messages.texts().front(), QStringLiteral("Read data from radio.\r\nDo you wish continue?"));
         QCOMPARE(gDocFileName, std::string("new.dat"));
         QCOMPARE(gIsNewDoc, 1);
-        QCOMPARE(win->windowTitle(), QString::fromStdString(DocTitle(false)));
-        QVERIFY(win->windowTitle().endsWith(QStringLiteral(":new.dat]")));
-        QVERIFY(win->findPage(QStringLiteral("frmCommChInfo")));
+        QCOMPARE(fx->win->windowTitle(), QString::fromStdString(DocTitle(false)));
+        QVERIFY(fx->win->windowTitle().endsWith(QStringLiteral(":new.dat]")));
+        QVERIFY(fx->win->findPage(QStringLiteral("frmCommChInfo")));
         QVERIFY(gFreData[3].Name.trimmed() != "NOT RADIO");
-        QTRY_VERIFY(!controller().busy());
-        QTRY_COMPARE(QApplication::activeWindow(), win.get());
 
-        fx->messages.clear();
-        QTest::keyClick(win.get(), Qt::Key_W, Qt::ControlModifier);
-        QVERIFY(waitText(QStringLiteral("Write Data Completed.")));
-        QTRY_VERIFY(!controller().busy());
-        QVERIFY(sim->memory() == before);
+        QVERIFY(fx->write());
+        QVERIFY(fx->sim.memory() == before);
         // The pages stay open during a write.
-        QVERIFY(win->findPage(QStringLiteral("frmCommChInfo")));
+        QVERIFY(fx->win->findPage(QStringLiteral("frmCommChInfo")));
     }
 
     void readAsksToSaveEditsFirst_data()
@@ -118,20 +84,20 @@ private slots:
         gIsNewDoc = 0;
         gFreData[3].Power = Integer(gFileFreData[3].Power == 0 ? 1 : 0);
         QVERIFY(IsDocModified());
-        const QWidget *page = win->findPage(QStringLiteral("frmCommChInfo"));
+        const QWidget *page = fx->win->findPage(QStringLiteral("frmCommChInfo"));
         QVERIFY(page);
         fx->messages.answers = {MsgResult(answer)};
-        QTest::keyClick(win.get(), Qt::Key_R, Qt::ControlModifier);
+        QTest::keyClick(fx->win.get(), Qt::Key_R, Qt::ControlModifier);
         const QString question = QStringLiteral("File has been modify,save it now?");
         if (MsgResult(answer) == MsgResult::Cancel) {
             QTRY_VERIFY(!controller().busy());
             QCOMPARE(fx->messages.texts(), QStringList{question});
-            QCOMPARE(sim->frameCount(), std::size_t(0));
+            QCOMPARE(fx->sim.frameCount(), std::size_t(0));
             QVERIFY(IsDocModified());
-            QCOMPARE(win->findPage(QStringLiteral("frmCommChInfo")), page);
+            QCOMPARE(fx->win->findPage(QStringLiteral("frmCommChInfo")), page);
             return;
         }
-        QVERIFY(waitText(QStringLiteral("Read Data Completed.")));
+        QVERIFY(fx->waitText(QStringLiteral("Read Data Completed.")));
         QCOMPARE(fx->messages.texts().mid(0, 2),
                  (QStringList{question, QStringLiteral("Read data from radio.\r\nDo you wish continue?")}));
         QCOMPARE(QFile::exists(mine), MsgResult(answer) == MsgResult::Yes);
@@ -145,19 +111,19 @@ private slots:
         CopyDocToFile();
         const ChannelTable before = gFreData;
         gComPort = fx->path(QStringLiteral("ttyNONE")).toStdString();
-        QTest::keyClick(win.get(), Qt::Key_R, Qt::ControlModifier);
+        QTest::keyClick(fx->win.get(), Qt::Key_R, Qt::ControlModifier);
         QTRY_VERIFY(!controller().busy());
         QVERIFY(fx->messages.texts().front().startsWith(QStringLiteral("The serial port cannot be opened.")));
         QVERIFY(gFreData == before);
-        QTRY_VERIFY(win->findPage(QStringLiteral("frmCommChInfo")));
-        QVERIFY(win->action(QStringLiteral("MnuCHCopy"))->isVisible());
+        QTRY_VERIFY(fx->win->findPage(QStringLiteral("frmCommChInfo")));
+        QVERIFY(fx->win->action(QStringLiteral("MnuCHCopy"))->isVisible());
     }
 
     void radioInformationNode()
     {
-        sim->poke(0x70, 0x85);
+        fx->sim.poke(0x70, 0x85);
         const Integer area = gAreaCode;
-        QTreeWidget *tree = win->tree();
+        QTreeWidget *tree = fx->win->tree();
         QTreeWidgetItem *node = nullptr;
         QTreeWidgetItem *root = tree->topLevelItem(0);
         for (int i = 0; root && i < root->childCount(); ++i)
@@ -185,9 +151,9 @@ private slots:
             QTest::keyClicks(dlg->portBox()->lineEdit(), QStringLiteral("/dev/ttyUSB7"));
             QTest::mouseClick(dlg->okButton(), Qt::LeftButton);
         });
-        win->action(QStringLiteral("mnuComm"))->trigger();
+        fx->win->action(QStringLiteral("mnuComm"))->trigger();
         QCOMPARE(gComPort, std::string("/dev/ttyUSB7"));
-        QCOMPARE(win->statusPanel(3)->text(), QStringLiteral("COM/dev/ttyUSB7"));
+        QCOMPARE(fx->win->statusPanel(3)->text(), QStringLiteral("COM/dev/ttyUSB7"));
     }
 };
 
