@@ -1,5 +1,5 @@
 // Draws the main window offscreen and writes build/screenshots/main-window.png
-// so the window can be looked at.
+// (main-window-zh.png in Chinese) so the window can be looked at.
 
 #include "ShellFixture.h"
 
@@ -14,9 +14,19 @@
 class tst_Screenshot : public QObject {
     Q_OBJECT
 private slots:
+    void mainWindow_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("English") << 1 << QStringLiteral("main-window.png");
+        QTest::newRow("Chinese") << 2 << QStringLiteral("main-window-zh.png");
+    }
     void mainWindow()
     {
+        QFETCH(int, language);
+        QFETCH(QString, name);
         ShellFixture fx;
+        InitLanguage(language);
         RegisterKnownPages(); // the real pages
         frmMain win;
         win.showMain();
@@ -31,11 +41,12 @@ private slots:
         QVERIFY(!shot.isNull());
         const QString dir = QStringLiteral(KEL7_BIN_DIR "/../screenshots");
         QVERIFY(QDir().mkpath(dir));
-        const QString file = dir + QStringLiteral("/main-window.png");
+        const QString file = dir + QLatin1Char('/') + name;
         QVERIFY(shot.save(file));
         QImage back(file);
         QCOMPARE(back.size(), shot.size());
         QVERIFY(back.width() > 600 && back.height() > 400);
+        InitLanguage(1);
     }
 };
 
