@@ -59,7 +59,7 @@ private:
         onModal([&](QWidget *w) {
             auto *page = qobject_cast<Frm_Pic *>(w);
             QVERIFY(page);
-            QVERIFY(QTest::qWaitForWindowActive(page));
+            QVERIFY(waitForActiveWindow(page));
             f(page);
             ran = true;
             QTest::keyClick(page, Qt::Key_Escape);

@@ -26,7 +26,7 @@ private:
         onModal([&](QWidget *w) {
             auto *dlg = qobject_cast<Dialog *>(w);
             QVERIFY(dlg);
-            QVERIFY(QTest::qWaitForWindowActive(dlg));
+            QVERIFY(waitForActiveWindow(dlg));
             f(dlg);
             ran = true;
             if (dlg->isVisible())

@@ -86,20 +86,29 @@ struct ShellFixture {
 };
 
 // Runs f on the next modal window (a dialog opened by the action that
-// follows) as soon as it shows.
+// follows) as soon as it shows and is the active window, so that keys and
+// focus changes reach it.
 inline void onModal(std::function<void(QWidget *)> f)
 {
     auto *timer = new QTimer;
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [timer, f] {
         QWidget *w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible())
+        if (!w || !w->isVisible() || QApplication::activeWindow() != w)
             return;
         timer->stop();
         timer->deleteLater();
         f(w);
     });
     timer->start();
+}
+
+// Waits until w is the active window. QTest::qWaitForWindowActive takes a
+// dialog for active while its parent window still is, before the dialog's
+// own activation has arrived (keys and focus changes would go astray).
+inline bool waitForActiveWindow(QWidget *w)
+{
+    return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; });
 }
 
 // Chooses a menu item with the mouse: the menu title on the menu bar, then

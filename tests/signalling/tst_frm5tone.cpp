@@ -344,7 +344,7 @@ private slots:
                 if (d->isVisible())
                     d->reject();
             });
-            QVERIFY(QTest::qWaitForWindowActive(d));
+            QVERIFY(waitForActiveWindow(d));
             QCOMPARE(d->Combo1[0]->currentText(), QStringLiteral("7"));
             QVERIFY(d->Frame2->isHidden() && d->Frame4->isHidden());
             d->Combo1[1]->setFocus();
@@ -384,7 +384,7 @@ private slots:
                 if (d->isVisible())
                     d->reject();
             });
-            QVERIFY(QTest::qWaitForWindowActive(d));
+            QVERIFY(waitForActiveWindow(d));
             QCOMPARE(d->Label1[0]->text(), option(60302));
             QVERIFY(d->Combo1[0]->isHidden());
             QCOMPARE(d->Combo3->currentText(), QStringLiteral("C")); // remembered
@@ -404,7 +404,7 @@ private slots:
                 if (d->isVisible())
                     d->reject();
             });
-            QVERIFY(QTest::qWaitForWindowActive(d));
+            QVERIFY(waitForActiveWindow(d));
             d->Combo1[1]->setFocus();
             QTest::keyClick(d->Combo1[1], Qt::Key_Down); // text call
             d->Text2->setFocus();
@@ -436,7 +436,7 @@ private slots:
                 if (d->isVisible())
                     d->reject();
             });
-            QVERIFY(QTest::qWaitForWindowActive(d));
+            QVERIFY(waitForActiveWindow(d));
             QCOMPARE(d->Text1[0]->text(), QStringLiteral(".0"));
             d->Text1[0]->setFocus();
             QTest::keyClick(d->Text1[0], Qt::Key_A, Qt::ControlModifier);
@@ -469,7 +469,7 @@ private slots:
                 if (d->isVisible())
                     d->reject();
             });
-            QVERIFY(QTest::qWaitForWindowActive(d));
+            QVERIFY(waitForActiveWindow(d));
             QCOMPARE(d->Text1[10]->text(), QStringLiteral("1000.5"));
             retype(d->Text1[10], QStringLiteral("500"));
             QTest::mouseClick(d->CommandCancel, Qt::LeftButton);

@@ -75,8 +75,7 @@ public:
     bool activate()
     {
         QApplication::setActiveWindow(win.get());
-        return QTest::qWaitForWindowActive(win.get()) &&
-               QTest::qWaitFor([this] { return QApplication::activeWindow() == win.get(); });
+        return QTest::qWaitForWindowActive(win.get()) && waitForActiveWindow(win.get());
     }
     bool waitText(const QString &text)
     {
@@ -138,6 +137,6 @@ private:
             messages.answers.push_front(MsgResult::No);
         QTest::keyClick(win.get(), key, Qt::ControlModifier);
         return waitText(done) && QTest::qWaitFor([] { return !controller()->busy(); }) &&
-               QTest::qWaitFor([this] { return QApplication::activeWindow() == win.get(); });
+               waitForActiveWindow(win.get());
     }
 };
