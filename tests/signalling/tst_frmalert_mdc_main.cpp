@@ -92,6 +92,19 @@ private:
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
     }
 
+    // Saves the document under name, clears the values of the two pages
+    // and opens the file again by Ctrl+O.
+    void saveClearAndReopen(const QString &name)
+    {
+        const QString path = fx->path(name);
+        QVERIFY(fx->saveAs(path));
+        gDocHead.Signal.Alert[1] = AlertRec{};
+        gDocHead.Mdc = MdcSet{};
+        fx->messages.answers = {MsgResult::No};
+        fx->files.answers = {path};
+        QTest::keyClick(fx->win.get(), Qt::Key_O, Qt::ControlModifier);
+    }
+
     // What the two pages show of the values set by putValues().
     void checkPagesShowValues(const QString &mode, const QString &txTime, const QString &ownId,
                               const QString &paramId, const QString &name)
@@ -131,13 +144,7 @@ private slots:
         m.LocalId = 1234;
         m.ParamRows[0].Id = 42;
         m.Ids[0] = {1, 77, 2, "ALPHA"};
-        const QString path = fx->path(QStringLiteral("a.dat"));
-        QVERIFY(fx->saveAs(path));
-        gDocHead.Signal.Alert[1] = AlertRec{};
-        gDocHead.Mdc = MdcSet{};
-        fx->messages.answers = {MsgResult::No};
-        fx->files.answers = {path};
-        QTest::keyClick(fx->win.get(), Qt::Key_O, Qt::ControlModifier);
+        saveClearAndReopen(QStringLiteral("a.dat"));
         QCOMPARE(gDocHead.Mdc.LocalId, Integer(1234));
         checkPagesShowValues(QString::fromStdString(GetLangText(2631)), QStringLiteral("20"),
                              QStringLiteral("1234"), QStringLiteral("42"), QStringLiteral("ALPHA"));
@@ -197,13 +204,7 @@ private slots:
         QCOMPARE(gDocHead.Mdc.LocalId, Integer(4321));
 
         // Saved, then reopened.
-        const QString path = fx->path(QStringLiteral("b.dat"));
-        QVERIFY(fx->saveAs(path));
-        gDocHead.Signal.Alert[1] = AlertRec{};
-        gDocHead.Mdc = MdcSet{};
-        fx->messages.answers = {MsgResult::No};
-        fx->files.answers = {path};
-        QTest::keyClick(fx->win.get(), Qt::Key_O, Qt::ControlModifier);
+        saveClearAndReopen(QStringLiteral("b.dat"));
         QVERIFY2(gDocHead.Mdc.LocalId == 4321, qPrintable(fx->messages.texts().join(QStringLiteral(" | "))));
         checkPagesShowValues(QString::fromStdString(GetLangText(2633)), QStringLiteral("10"),
                              QStringLiteral("4321"), QStringLiteral("77"), QStringLiteral("CHARLIE"));
