@@ -140,8 +140,10 @@ std::string PadId(std::string id)
     return id;
 }
 
-Shown ShowDtmfData(DtmfSettings &rec)
+Shown ShowDtmfData(const DtmfSettings &stored)
 {
+    // Shown repaired; the record keeps its bytes until the page stores.
+    DtmfSettings rec = stored;
     Shown s;
     s.ani = Repaired(rec.Ani, 1);
     s.sendTime = Repaired(rec.SendTime, 4);

@@ -53,7 +53,7 @@ struct Shown {
 };
 
 // Repairs the record's out-of-range values in place, then returns it as shown.
-Shown ShowDtmfData(DtmfSettings &rec);
+Shown ShowDtmfData(const DtmfSettings &stored);
 
 // Writes what the page shows into the record: every field but the Used
 // flags of BOT and EOT; the ID padded with "0" in front; kill and stun kept

@@ -73,8 +73,10 @@ int PeriodOfIndex(int index)
     return index + 3;
 }
 
-FiveToneChoices ShowFiveToneSettings(FiveToneSet &f)
+FiveToneChoices ShowFiveToneSettings(const FiveToneSet &stored)
 {
+    // Shown repaired; the record keeps its bytes until the page stores.
+    FiveToneSet f = stored;
     FiveToneChoices c;
     c.ownId = f.OwnId.trimmedBytes();
     c.standard = positionOr0(f.Standard, kToneStandardCount);
@@ -144,8 +146,10 @@ std::string FitCodeToLength(std::string_view code, int len)
     return u;
 }
 
-CallRowCells ShowCallEntry(ToneCodeRec &e, std::string_view ownId, const CallListTexts &texts)
+CallRowCells ShowCallEntry(const ToneCodeRec &stored, std::string_view ownId, const CallListTexts &texts)
 {
+    // Shown repaired; the record keeps its bytes until the page stores.
+    ToneCodeRec e = stored;
     if (e.CodeLen > 40)
         e.CodeLen = 0;
     if (e.Standard > 15)
@@ -250,8 +254,10 @@ std::string RewriteOwnIdCode(std::string_view code, std::string_view previousId,
     return ToStoredToneCode(calls + std::string(newId), newId);
 }
 
-PttIdChoices ShowPttIdCode(ToneCodeRec &r)
+PttIdChoices ShowPttIdCode(const ToneCodeRec &stored)
 {
+    // Shown repaired; the record keeps its bytes until the page stores.
+    ToneCodeRec r = stored;
     if (r.CodeLen > 40)
         r.CodeLen = 0;
     if (r.Standard > 15)

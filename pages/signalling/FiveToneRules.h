@@ -49,7 +49,7 @@ struct FiveToneChoices {
 // Reads the settings; a period of 0 becomes 7 and a Setting7 below 5
 // becomes 0 in the record itself. A value without an item shows item 0
 // (a page period without an item shows "70").
-FiveToneChoices ShowFiveToneSettings(FiveToneSet &f);
+FiveToneChoices ShowFiveToneSettings(const FiveToneSet &stored);
 // Own ID, its length and the settings from the list positions.
 void StoreFiveToneSettings(FiveToneSet &f, const FiveToneChoices &c);
 
@@ -78,7 +78,7 @@ struct CallListTexts {
 
 // A call-list entry as its row shows it; length, standard and period are
 // first put right in the record.
-CallRowCells ShowCallEntry(ToneCodeRec &e, std::string_view ownId, const CallListTexts &texts);
+CallRowCells ShowCallEntry(const ToneCodeRec &stored, std::string_view ownId, const CallListTexts &texts);
 
 // Stores entry e from its row: the code (already in the entry) with the own
 // ID resolved and in stored form, its length and in-use flag, and the
@@ -101,7 +101,7 @@ struct PttIdChoices {
     int standard = 0; // list position
     int period = 4;   // list position; "70" when the record's has none
 };
-PttIdChoices ShowPttIdCode(ToneCodeRec &r);
+PttIdChoices ShowPttIdCode(const ToneCodeRec &stored);
 void StorePttIdCode(ToneCodeRec &r, const PttIdChoices &c, std::string_view ownId);
 
 // Info codes.

@@ -107,8 +107,10 @@ Long DecodeToneFromText(const std::string &text, Long stored)
     return tone == 0 ? stored : tone;
 }
 
-Shown ShowTwoToneData(TwoToneSettings &rec)
+Shown ShowTwoToneData(const TwoToneSettings &stored)
 {
+    // Shown repaired; the record keeps its bytes until the page stores.
+    TwoToneSettings rec = stored;
     Shown s;
     s.sequence = IndexIn(rec.Sequence, 0, static_cast<int>(SequenceItems().size()) - 1);
     s.decodeOption = IndexIn(rec.DecodeSetting, 0, 2);

@@ -56,7 +56,7 @@ struct Shown {
     bool operator==(const Shown &) const = default;
 };
 // A SideTone outside 0..1 is set to 0 in the record.
-Shown ShowTwoToneData(TwoToneSettings &rec);
+Shown ShowTwoToneData(const TwoToneSettings &stored);
 // OK: the sequence and the seven integer settings.
 void SaveTwoToneData(const Shown &shown, TwoToneSettings &rec);
 

@@ -84,7 +84,7 @@ struct RepairCase {
     Integer repaired;
 };
 
-TEST(DtmfRules, RepairsOnOpening)
+TEST(DtmfRules, RepairsOnOkNotOnOpening)
 {
     const RepairCase cases[] = {
         {"Ani", &DtmfSettings::Ani, 2, 0},
@@ -106,8 +106,8 @@ TEST(DtmfRules, RepairsOnOpening)
         DtmfSettings d = NewDocumentDtmf();
         d.*c.field = c.stored;
         const Shown s = ShowDtmfData(d);
-        EXPECT_EQ(d.*c.field, c.repaired) << c.what;
-        // OK without a change keeps what the opening left.
+        EXPECT_EQ(d.*c.field, c.stored) << c.what; // looking changes nothing
+        // OK without a change stores the repaired value.
         SaveDtmfData(s, d);
         EXPECT_EQ(d.*c.field, c.repaired) << c.what;
     }
@@ -148,7 +148,9 @@ TEST(DtmfRules, IdShownPadded)
         d.Id = c.stored;
         const Shown s = ShowDtmfData(d);
         EXPECT_EQ(s.id, c.shown) << c.stored;
-        EXPECT_EQ(d.Id.trimmedBytes(), c.shown) << c.stored;
+        EXPECT_EQ(d.Id.trimmedBytes(), c.stored) << c.stored; // looking changes nothing
+        SaveDtmfData(s, d);
+        EXPECT_EQ(d.Id.trimmedBytes(), c.shown) << c.stored; // OK stores it padded
     }
     DtmfSettings d = NewDocumentDtmf();
     Shown s = ShowDtmfData(d);

@@ -50,7 +50,7 @@ TEST(FiveToneItems, ListsOfThePage)
     EXPECT_EQ(FiveToneItems::PauseCodes("Off"), (std::vector<std::string>{"Off", "B", "C", "D", "F"}));
 }
 
-TEST(FiveToneSettings, ShownPositionsAndRecordRepairs)
+TEST(FiveToneSettings, ShownPositionsWithoutRepairingTheRecord)
 {
     FiveToneSet f;
     f.OwnId = "12345";
@@ -70,12 +70,12 @@ TEST(FiveToneSettings, ShownPositionsAndRecordRepairs)
     EXPECT_EQ(c.ownId, "12345");
     EXPECT_EQ(c.standard, 9);
     EXPECT_EQ(c.decodeResponse, 2);
-    EXPECT_EQ(f.Period, 7);
+    EXPECT_EQ(f.Period, 0); // looking changes nothing
     EXPECT_EQ(c.period, 4); // "70"
     EXPECT_EQ(c.setting4, 0); // "10"
     EXPECT_EQ(c.setting5, 3);
     EXPECT_EQ(c.setting6, 254); // "2550"
-    EXPECT_EQ(f.Setting7, 0);
+    EXPECT_EQ(f.Setting7, 3);
     EXPECT_EQ(c.setting7, 0);
     EXPECT_EQ(c.firstDelay, 0); // "70"
     EXPECT_EQ(c.pauseTime, 20);
@@ -173,13 +173,12 @@ TEST(FiveToneCallList, RowsAsShown)
     }
 }
 
-TEST(FiveToneCallList, ShowingPutsTheRecordRight)
+TEST(FiveToneCallList, ShowingLeavesTheRecord)
 {
-    ToneCodeRec e = entry(1, "123", 41, 16, 2);
-    ShowCallEntry(e, "67890", kTexts);
-    EXPECT_EQ(e.CodeLen, 0);
-    EXPECT_EQ(e.Standard, 0);
-    EXPECT_EQ(e.Period, 7);
+    const ToneCodeRec e = entry(1, "123", 41, 16, 2);
+    const CallRowCells row = ShowCallEntry(e, "67890", kTexts);
+    EXPECT_EQ(row.period, "70");
+    EXPECT_EQ(e, entry(1, "123", 41, 16, 2));
 }
 
 TEST(FiveToneCallList, StoredEntries)
@@ -257,8 +256,9 @@ TEST(FiveTonePttId, ShownAndStored)
 
     r = entry(0, "123", 41, 16, 3);
     c = ShowPttIdCode(r);
-    EXPECT_EQ(r.CodeLen, 0);
-    EXPECT_EQ(r.Standard, 0);
+    EXPECT_EQ(r.CodeLen, 41); // looking changes nothing
+    EXPECT_EQ(r.Standard, 16);
+    EXPECT_EQ(c.standard, 0);
     EXPECT_EQ(c.code, "");
     EXPECT_EQ(c.period, 0);
 

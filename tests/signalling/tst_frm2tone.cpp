@@ -229,9 +229,10 @@ private slots:
             QVERIFY(!box->isEnabled());
         QVERIFY(!page->Check1->isChecked());
         QTest::mouseClick(page->CommandCancel, Qt::LeftButton);
-        QCOMPARE(rec().SideTone, Integer(0));
+        QCOMPARE(rec().SideTone, Integer(2)); // Cancel leaves it as it was
         open();
         QTest::mouseClick(page->CommandOK, Qt::LeftButton);
+        QCOMPARE(rec().SideTone, Integer(0)); // OK stores the clear box
         QCOMPARE(rec().EncodeSetting1, Integer(101));
         QCOMPARE(rec().Sequence, Byte(30));
     }

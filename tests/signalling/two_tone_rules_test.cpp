@@ -117,11 +117,13 @@ TEST(TwoToneRules, OutOfListValuesAreKeptUntilChosen)
     EXPECT_EQ(s.sequence, -1);
     EXPECT_EQ(s.encode, (std::array<int, 5>{-1, -1, 5, -1, -1}));
     EXPECT_EQ(s.decodeOption, -1);
-    EXPECT_EQ(t.SideTone, 0);     // repaired on opening
+    EXPECT_EQ(t.SideTone, 2);     // looking changes nothing
     EXPECT_FALSE(s.sideTone);
 
+    // OK stores the box as shown (clear) and keeps the values without items.
     TwoToneSettings saved = t;
     SaveTwoToneData(s, saved);
+    t.SideTone = 0;
     EXPECT_EQ(saved, t);
 
     s.encode[0] = 0;
