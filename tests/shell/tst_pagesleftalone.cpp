@@ -23,6 +23,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -85,7 +86,7 @@ bool insideGrid(QWidget *w)
 // The editor shown over a grid's cells, if any.
 QWidget *openCellEditor(FlexGrid *grid)
 {
-    const auto children = grid->viewport()->findChildren<QWidget *>();
+    const auto children = grid->viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *w : children)
         if ((qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)) && w->isVisible())
             return w;
@@ -121,10 +122,9 @@ QWidget *openCell(FlexGrid *grid, int row, int col)
 }
 
 // Every kind of cell editor in a few rows, each left by Tab and by a click on
-// another cell. Returns how many editors opened.
-int pokeGrid(FlexGrid *grid)
+// another cell; the editors that opened are added to opened.
+void pokeGrid(FlexGrid *grid, QSet<QWidget *> &opened)
 {
-    int opened = 0;
     QList<int> rows;
     for (int row = 1; row < grid->Rows() && row <= 4; ++row)
         rows << row;
@@ -136,18 +136,20 @@ int pokeGrid(FlexGrid *grid)
             if (!cellShown(grid, row, col))
                 continue;
             if (QWidget *e = openCell(grid, row, col)) {
-                ++opened;
+                opened.insert(e);
                 QWidget *focus = QApplication::focusWidget();
                 QTest::keyClick(focus ? focus : e, Qt::Key_Tab);
             }
-            if (openCell(grid, row, col)) {
-                const int other = row > 1 ? row - 1 : row + 1;
-                if (other < grid->Rows() && cellShown(grid, other, col))
-                    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellPoint(grid, other, col));
-            }
+            // Another row of the column (the same editor opens there), then
+            // another column of the row (another editor, or none).
+            const int otherRow = row > 1 ? row - 1 : row + 1;
+            const int otherCol = col > 1 ? col - 1 : col + 1;
+            const std::pair<int, int> others[] = {{otherRow, col}, {row, otherCol}};
+            for (auto [r, c] : others)
+                if (r < grid->Rows() && c < grid->Cols() && cellShown(grid, r, c) && openCell(grid, row, col))
+                    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellPoint(grid, r, c));
         }
     }
-    return opened;
 }
 
 // Every box beside the grids: focused with the mouse and left by Tab (a
@@ -168,18 +170,24 @@ void pokeBoxes(QWidget *page)
         QTest::mouseClick(c, Qt::LeftButton);
         if (QWidget *popup = QApplication::activePopupWidget())
             QTest::keyClick(popup, Qt::Key_Escape);
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->hide();
         QTest::keyClick(c, Qt::Key_Tab);
     }
 }
 
-// The grids and boxes on every tab; returns how many cell editors opened.
-int pokePage(QWidget *page)
+// The grids and boxes on every tab; returns the cell editors that never
+// opened.
+QStringList pokePage(QWidget *page)
 {
-    int opened = 0;
+    QSet<QWidget *> opened;
+    QSet<FlexGrid *> grids;
     auto pokeShown = [&] {
         for (FlexGrid *g : page->findChildren<FlexGrid *>())
-            if (shown(g))
-                opened += pokeGrid(g);
+            if (shown(g)) {
+                grids.insert(g);
+                pokeGrid(g, opened);
+            }
         pokeBoxes(page);
     };
     pokeShown();
@@ -195,7 +203,14 @@ int pokePage(QWidget *page)
         }
         QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(first).center());
     }
-    return opened;
+    QStringList unopened;
+    for (FlexGrid *g : std::as_const(grids))
+        for (QWidget *e : g->viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if ((qobject_cast<QLineEdit *>(e) || qobject_cast<QComboBox *>(e)) && !opened.contains(e))
+                unopened << e->objectName();
+    if (grids.isEmpty())
+        unopened << QStringLiteral("(no grid)");
+    return unopened;
 }
 
 } // namespace
@@ -217,11 +232,24 @@ private:
         gFreData = doc->channels;
         saveAndReopen();
     }
-    // The 5-tone page holds the focus in its own-ID box until the box has
-    // five digits: with one, its grid and boxes can be reached. Two calls
-    // with a standard and a period outside the lists open every editor.
-    static void giveOwnId()
+    // Values that let every cell editor open in the rows looked at. The
+    // 5-tone page holds the focus in its own-ID box until the box has five
+    // digits: with one, its grid and boxes can be reached; two calls with a
+    // standard and a period outside the lists open every editor there. An
+    // alarm time opens on an alert in use with mode 0 only, an MDC ID's
+    // fields on an ID in use only.
+    static void reachEveryEditor()
     {
+        AlertRec &alert = gDocHead.Signal.Alert[1];
+        alert.Enabled = 1;
+        alert.Mode = 0;
+        alert.AlarmTime = 250;
+        MdcIdEntry &id = gDocHead.Mdc.Ids[2];
+        id.Enabled = 3;
+        id.Id = 12345;
+        id.AlertTone = 9;
+        id.Name.setBytes("\xff\x07", ' ');
+
         FiveToneSet &set = gDocHead.Signal.FiveTone;
         set.OwnId.setBytes("12345", ' ');
         set.OwnIdLen = 5;
@@ -365,20 +393,20 @@ private:
             gFreData = channels;
             gFileDocHead = head;
             gFileFreData = channels;
-            int opened = 0;
+            QStringList unopened;
             SatTable satBefore{}, satAfter{};
             runOnPage(page, store, [&](QWidget *w) {
                 if (satellite) {
                     loadOddSatTable(w);
                     satBefore = gSatList;
                 }
-                opened = pokePage(w);
+                unopened = pokePage(w);
                 if (satellite)
                     satAfter = gSatList;
             });
             if (QTest::currentTestFailed())
                 return;
-            QVERIFY2(opened > 0, page.item);
+            QVERIFY2(unopened.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(QString::fromLatin1(page.item), unopened.join(QStringLiteral(", ")))));
             if (EncodeDocument(gDocHead, gFreData) != plain || IsDocModified() != plainModified)
                 changed << QString::fromLatin1(page.item);
             else if (satellite && satAfter != satBefore)
@@ -452,7 +480,7 @@ private slots:
             win->LoadNewDoc();
         else
             openArbitraryDocument(area);
-        giveOwnId();
+        reachEveryEditor();
         saveAndReopen();
         checkEveryPage(store);
     }
