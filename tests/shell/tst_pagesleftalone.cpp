@@ -3,9 +3,9 @@
 // again as operators do) and left without a choice - closed, cancelled with
 // Escape - leaves the document byte for byte as it was, unmodified. On the
 // grid pages every cell editor, and every box beside the grids, is opened
-// with the page's own mouse and key events and left by Tab or by a click on
-// another cell: OK then stores what it stores without an editor opened, and
-// closing keeps the document as it was.
+// with the page's own mouse and key events and left by Tab, by Enter or by
+// a click on another cell: OK then stores what it stores without an editor
+// opened, and closing keeps the document as it was.
 
 #include "ShellFixture.h"
 
@@ -121,8 +121,8 @@ QWidget *openCell(FlexGrid *grid, int row, int col)
     return openCellEditor(grid);
 }
 
-// Every kind of cell editor in a few rows, each left by Tab and by a click on
-// another cell; the editors that opened are added to opened.
+// Every kind of cell editor in a few rows, each left by Tab, by Enter and by
+// a click on another cell; the editors that opened are added to opened.
 void pokeGrid(FlexGrid *grid, QSet<QWidget *> &opened)
 {
     QList<int> rows;
@@ -135,10 +135,12 @@ void pokeGrid(FlexGrid *grid, QSet<QWidget *> &opened)
             grid->scrollTo(grid->model()->index(row - 1, col - 1));
             if (!cellShown(grid, row, col))
                 continue;
-            if (QWidget *e = openCell(grid, row, col)) {
-                opened.insert(e);
-                QWidget *focus = QApplication::focusWidget();
-                QTest::keyClick(focus ? focus : e, Qt::Key_Tab);
+            // Left by Tab, then by Enter (which moves on where a page uses it).
+            for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Return}) {
+                if (QWidget *e = openCell(grid, row, col)) {
+                    opened.insert(e);
+                    QTest::keyClick(e, key);
+                }
             }
             // Another row of the column (the same editor opens there), then
             // another column of the row (another editor, or none).
@@ -168,10 +170,9 @@ void pokeBoxes(QWidget *page)
         if (!shown(c) || insideGrid(c))
             continue;
         QTest::mouseClick(c, Qt::LeftButton);
-        if (QWidget *popup = QApplication::activePopupWidget())
-            QTest::keyClick(popup, Qt::Key_Escape);
-        if (QWidget *popup = QApplication::activePopupWidget())
-            popup->hide();
+        if (c->view()->isVisible())
+            QTest::keyClick(c->view(), Qt::Key_Escape);
+        QVERIFY2(!c->view()->isVisible(), qPrintable(c->objectName()));
         QTest::keyClick(c, Qt::Key_Tab);
     }
 }
