@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Removes trailing blanks, then cuts the text at its first NUL.
 std::string GetTrimStr(std::string_view text);
@@ -20,3 +21,9 @@ std::string Trim(std::string_view text);
 
 // Blanks and tabs removed on both sides, as number texts are read.
 std::string_view TrimBlanks(std::string_view text);
+
+// A list's item at index, or item 0's text when the index lies outside it
+// (empty for an empty list).
+std::string ListItemAt(const std::vector<std::string> &items, int index);
+// The index of the item equal to text (exact), or -1.
+int FindListItem(const std::vector<std::string> &items, std::string_view text);

@@ -63,19 +63,3 @@ const std::vector<std::string> &SatDcsTexts()
     return texts;
 }
 
-std::string ListItemAt(const std::vector<std::string> &items, int index)
-{
-    if (items.empty())
-        return {};
-    if (index < 0 || index >= static_cast<int>(items.size()))
-        return items.front();
-    return items[static_cast<std::size_t>(index)];
-}
-
-int FindListItem(const std::vector<std::string> &items, std::string_view text)
-{
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (items[i] == text)
-            return static_cast<int>(i);
-    return -1;
-}

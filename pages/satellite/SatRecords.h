@@ -6,6 +6,7 @@
 
 #include "core/model/Records.h"
 #include "core/text/FixedText.h"
+#include "core/text/TextUtil.h" // ListItemAt, FindListItem
 
 #include <array>
 #include <string>
@@ -58,8 +59,3 @@ std::string GetTrimStr2(std::string_view text);
 const std::vector<std::string> &SatCtcssTexts();
 const std::vector<std::string> &SatDcsTexts();
 
-// Item index of a list, or item 0's text when the index lies outside it
-// (empty for an empty list).
-std::string ListItemAt(const std::vector<std::string> &items, int index);
-// The index of the item equal to text (exact), or -1.
-int FindListItem(const std::vector<std::string> &items, std::string_view text);

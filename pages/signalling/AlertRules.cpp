@@ -52,13 +52,13 @@ std::optional<int> NumberAfter(const std::string &text, const std::string &prefi
 
 std::string ListedOrEmpty(const Items &items, const std::string &text)
 {
-    return ItemIndex(items, text) >= 0 ? text : std::string();
+    return FindListItem(items, text) >= 0 ? text : std::string();
 }
 
 std::string EntryCell(const AlertRec &rec, const AlertDoc &doc)
 {
     const std::string text = EntryText(rec.IdType, rec.IdEntry);
-    return ItemIndex(EntryItems(doc, rec.IdType), text) >= 0 ? text : kEntryOff;
+    return FindListItem(EntryItems(doc, rec.IdType), text) >= 0 ? text : kEntryOff;
 }
 
 std::string ZoneCell(const AlertRec &rec, const AlertDoc &doc)
@@ -75,13 +75,13 @@ std::string ChannelCell(const AlertRec &rec, const AlertDoc &doc)
 // keeps its text for an identification kind without entries.
 void FillModeColumns(RowCells &cells, const AlertRec &rec, const AlertDoc &doc)
 {
-    cells[ColIdType] = ItemText(FixedItems(ColIdType), rec.IdType);
+    cells[ColIdType] = ListItemAt(FixedItems(ColIdType), rec.IdType);
     if (rec.IdType == 1 || rec.IdType == 2)
         cells[ColIdEntry] = EntryCell(rec, doc);
-    cells[ColTxTime] = ItemText(FixedItems(ColTxTime), rec.TxTime);
-    cells[ColRxTime] = ItemText(FixedItems(ColRxTime), rec.RxTime);
-    cells[ColChannelMode] = ItemText(FixedItems(ColChannelMode), rec.ChannelMode);
-    cells[ColCycle] = ItemText(FixedItems(ColCycle), rec.Cycle);
+    cells[ColTxTime] = ListItemAt(FixedItems(ColTxTime), rec.TxTime);
+    cells[ColRxTime] = ListItemAt(FixedItems(ColRxTime), rec.RxTime);
+    cells[ColChannelMode] = ListItemAt(FixedItems(ColChannelMode), rec.ChannelMode);
+    cells[ColCycle] = ListItemAt(FixedItems(ColCycle), rec.Cycle);
     cells[ColZone] = ZoneCell(rec, doc);
     cells[ColChannel] = ChannelCell(rec, doc);
 }
@@ -184,35 +184,20 @@ std::string EntryText(int idType, int idEntry)
     return {};
 }
 
-std::string ItemText(const Items &items, int position)
-{
-    if (items.empty())
-        return {};
-    if (position < 0 || position >= static_cast<int>(items.size()))
-        return items.front();
-    return items[static_cast<std::size_t>(position)];
-}
-
-int ItemIndex(const Items &items, const std::string &text)
-{
-    auto it = std::find(items.begin(), items.end(), text);
-    return it == items.end() ? -1 : static_cast<int>(it - items.begin());
-}
-
 RowCells DisplayRow(const AlertRec &rec, const AlertDoc &doc)
 {
     RowCells cells;
-    cells[ColEnabled] = ItemText(FixedItems(ColEnabled), rec.Enabled);
+    cells[ColEnabled] = ListItemAt(FixedItems(ColEnabled), rec.Enabled);
     if (rec.Enabled == 0) {
         Empty(cells, {ColMode, ColIdType, ColIdEntry, ColAlarmTime, ColTxTime, ColRxTime,
                       ColChannelMode, ColZone, ColChannel});
         return cells;
     }
-    cells[ColMode] = ItemText(FixedItems(ColMode), rec.Mode);
+    cells[ColMode] = ListItemAt(FixedItems(ColMode), rec.Mode);
     if (rec.Mode == 0) {
         Empty(cells, {ColIdType, ColIdEntry, ColTxTime, ColRxTime, ColChannelMode, ColZone,
                       ColChannel, ColCycle});
-        cells[ColAlarmTime] = ItemText(FixedItems(ColAlarmTime), rec.AlarmTime);
+        cells[ColAlarmTime] = ListItemAt(FixedItems(ColAlarmTime), rec.AlarmTime);
     } else {
         FillModeColumns(cells, rec, doc);
         cells[ColAlarmTime] = std::string();
@@ -260,15 +245,15 @@ OpenList ListFor(int col, const AlertRec &rec, const AlertDoc &doc)
     case ColCycle: byPosition(rec.Cycle); break;
     case ColIdEntry:
         list.items = EntryItems(doc, rec.IdType);
-        list.selected = std::max(0, ItemIndex(list.items, EntryText(rec.IdType, rec.IdEntry)));
+        list.selected = std::max(0, FindListItem(list.items, EntryText(rec.IdType, rec.IdEntry)));
         break;
     case ColZone:
         list.items = ZoneItems(doc);
-        list.selected = ItemIndex(list.items, IntToStr(rec.Zone + 1));
+        list.selected = FindListItem(list.items, IntToStr(rec.Zone + 1));
         break;
     case ColChannel:
         list.items = ChannelItems(doc, rec.Zone);
-        list.selected = ItemIndex(list.items, IntToStr(rec.Channel + 1));
+        list.selected = FindListItem(list.items, IntToStr(rec.Channel + 1));
         break;
     default: break;
     }
@@ -294,9 +279,9 @@ RowCells StoreChoice(AlertRec &rec, int col, int position, const std::string &te
             Empty(cells, {ColMode, ColIdType, ColIdEntry, ColAlarmTime, ColTxTime, ColRxTime,
                           ColChannelMode, ColZone, ColChannel, ColCycle});
         } else {
-            cells[ColMode] = ItemText(FixedItems(ColMode), rec.Mode);
+            cells[ColMode] = ListItemAt(FixedItems(ColMode), rec.Mode);
             FillModeColumns(cells, rec, doc);
-            cells[ColAlarmTime] = ItemText(FixedItems(ColAlarmTime), rec.AlarmTime);
+            cells[ColAlarmTime] = ListItemAt(FixedItems(ColAlarmTime), rec.AlarmTime);
         }
         break;
     case ColMode:
@@ -304,7 +289,7 @@ RowCells StoreChoice(AlertRec &rec, int col, int position, const std::string &te
         if (rec.Mode == 0) {
             Empty(cells, {ColIdType, ColIdEntry, ColTxTime, ColRxTime, ColChannelMode, ColZone,
                           ColChannel});
-            cells[ColAlarmTime] = ItemText(FixedItems(ColAlarmTime), rec.AlarmTime);
+            cells[ColAlarmTime] = ListItemAt(FixedItems(ColAlarmTime), rec.AlarmTime);
         } else {
             FillModeColumns(cells, rec, doc);
             cells[ColAlarmTime] = std::string();

@@ -51,12 +51,6 @@ Items EntryItems(const AlertDoc &doc, int idType);
 // The item text naming an entry: "M3" (DTMF), "37" (5-tone), else "".
 std::string EntryText(int idType, int idEntry);
 
-// Item position's text; item 0 for a position outside the list, "" for an
-// empty list.
-std::string ItemText(const Items &items, int position);
-// Position of the item with this text, or -1.
-int ItemIndex(const Items &items, const std::string &text);
-
 // Cell texts of a row, by column 1..11; nullopt keeps the cell's text.
 using RowCells = std::array<std::optional<std::string>, kCols>;
 

@@ -206,7 +206,7 @@ std::string EditorText(const MdcSet &mdc, int grid, int row, int col)
     switch (ed.kind) {
     case EditorKind::IdBox: return IntToStr(FieldValue(mdc, grid, row, col));
     case EditorKind::NameBox: return mdc.Ids[row - 1].Name.trimmed();
-    case EditorKind::List: return ItemText(ListItems(ed.list), FieldValue(mdc, grid, row, col));
+    case EditorKind::List: return ListItemAt(ListItems(ed.list), FieldValue(mdc, grid, row, col));
     case EditorKind::None: break;
     }
     return {};
@@ -220,15 +220,6 @@ std::vector<std::string> RowTexts(const MdcSet &mdc, int grid, int row)
     for (int c = 1; c < cols; ++c)
         texts.push_back(hidden && c >= 2 ? std::string() : EditorText(mdc, grid, row, c));
     return texts;
-}
-
-std::string ItemText(const Items &items, int position)
-{
-    if (items.empty())
-        return {};
-    if (position < 0 || position >= static_cast<int>(items.size()))
-        return items.front();
-    return items[static_cast<std::size_t>(position)];
 }
 
 std::optional<Integer> ParseId(const std::string &text)

@@ -64,10 +64,6 @@ std::string EditorText(const MdcSet &mdc, int grid, int row, int col);
 // shows columns 2 to 4 only while the entry is on.
 std::vector<std::string> RowTexts(const MdcSet &mdc, int grid, int row);
 
-// Item position's text; item 0 for a position outside the list, "" for an
-// empty list.
-std::string ItemText(const Items &items, int position);
-
 // A decimal ID box's value: 0..9999; nullopt for an empty or invalid text.
 std::optional<Integer> ParseId(const std::string &text);
 // A name as stored: trimmed, then cut or blank-padded to 8 characters.
