@@ -601,19 +601,27 @@ std::optional<std::vector<TleSet>> Frm_Satellite::fetchSets(IssMatch &iss)
     return sets;
 }
 
+// The grid's pending edit stored, the page busy while the sets come; a
+// failure says so.
+std::optional<std::vector<TleSet>> Frm_Satellite::downloadSets(IssMatch &iss)
+{
+    SaveGridEdit(mEditRow, mEditCol);
+    setBusy(true);
+    auto sets = fetchSets(iss);
+    setBusy(false);
+    if (!sets)
+        MsgBox(kDownloadFailed);
+    return sets;
+}
+
 void Frm_Satellite::Command1_Click()
 {
     if (mBusy)
         return;
-    SaveGridEdit(mEditRow, mEditCol);
     IssMatch iss = IssMatch::WithBlank;
-    setBusy(true);
-    const auto sets = fetchSets(iss);
-    setBusy(false);
-    if (!sets) {
-        MsgBox(kDownloadFailed);
+    const auto sets = downloadSets(iss);
+    if (!sets)
         return;
-    }
     const TleImportResult r = ImportTleSets(gSatList, *sets, iss);
     ShowSatGrid();
     mGridReady = true;
@@ -625,15 +633,10 @@ void Frm_Satellite::cmdHttpUpdate_Click()
 {
     if (mBusy)
         return;
-    SaveGridEdit(mEditRow, mEditCol);
     IssMatch iss = IssMatch::WithBlank;
-    setBusy(true);
-    const auto sets = fetchSets(iss);
-    setBusy(false);
-    if (!sets) {
-        MsgBox(kDownloadFailed);
+    const auto sets = downloadSets(iss);
+    if (!sets)
         return;
-    }
     UpdateTleSets(gSatList, *sets, iss);
     ShowSatGrid();
     MsgBox(QStringLiteral("CSV Update Complete!"));

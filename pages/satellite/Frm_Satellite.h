@@ -115,6 +115,7 @@ private:
     void Command2_Click();
     void cmdHttpUpdate_Click();
     std::optional<std::vector<TleSet>> fetchSets(IssMatch &iss);
+    std::optional<std::vector<TleSet>> downloadSets(IssMatch &iss);
     void MSHFlexGrid1_EnterCell();
     void SaveGridEdit(int row, int col);
     void storeEditor(int row, int col);
