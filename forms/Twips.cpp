@@ -57,9 +57,14 @@ void SetFixedSizeTwips(QWidget *window, int width, int height)
     window->setFixedSize(TwipsScale(window).size(width, height));
 }
 
+void PlaceLabelBefore(QWidget *label, const QWidget *control, int gapTwips, int top)
+{
+    label->adjustSize();
+    label->move(control->x() - label->width() - TwipsToPixels(gapTwips, control), top);
+}
+
 void PlaceLabelBefore(QWidget *label, const QWidget *control, int gapTwips)
 {
     label->adjustSize();
-    label->move(control->x() - label->width() - TwipsToPixels(gapTwips, control),
-                control->y() + (control->height() - label->height()) / 2);
+    PlaceLabelBefore(label, control, gapTwips, control->y() + (control->height() - label->height()) / 2);
 }

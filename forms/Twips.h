@@ -59,5 +59,6 @@ void PlaceTwips(std::initializer_list<TwipsPlace> table);
 void SetFixedSizeTwips(QWidget *window, int width, int height);
 
 // Sizes a label to its text and moves it to end gapTwips left of its
-// control, centred on the control's height.
+// control, centred on the control's height, or with its top at top.
 void PlaceLabelBefore(QWidget *label, const QWidget *control, int gapTwips = 100);
+void PlaceLabelBefore(QWidget *label, const QWidget *control, int gapTwips, int top);

@@ -96,8 +96,7 @@ frmCommChInfo::frmCommChInfo(QWidget *parent) : QWidget(parent)
             QSignalBlocker block(Combo6);
             Combo6->setCurrentIndex(0);
         }
-        Label2->adjustSize();
-        Label2->move(Combo9->x() - Label2->width() - TwipsToPixels(100, this), Label2->y());
+        PlaceLabelBefore(Label2, Combo9, 100, Label2->y());
         mFirstActivate = true;
         gCHPageOpen = 1;
         notices_ = SubscribeDocNotices([this](const DocNotice &n) { onNotice(n); });
@@ -315,8 +314,7 @@ void frmCommChInfo::ChangShowByLanguage()
         setWindowTitle(qs(StrChannelInfoTitle(L)) + QLatin1Char(' ') + QString::number(gCurRow) +
                        QLatin1Char(']'));
         Label1->setText(qs(StrGroup(L)));
-        Label1->adjustSize();
-        Label1->move(Combo6->x() - Label1->width() - TwipsToPixels(100, this), Combo6->y());
+        PlaceLabelBefore(Label1, Combo6, 100, Combo6->y());
         for (int c = 0; c < kColumnCount; ++c)
             MSFlexGrid1->setTextMatrix(0, c, qs(HeaderText(c, L)));
         writeRowLabels();

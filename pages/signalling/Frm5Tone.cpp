@@ -13,6 +13,7 @@
 #include "forms/Messages.h"
 #include "forms/QtText.h"
 #include "forms/SelectAllOnFocus.h"
+#include "forms/NewNamed.h"
 #include "forms/Twips.h"
 #include "pages/signalling/CodeText.h"
 #include "pages/signalling/FiveToneRules.h"
@@ -55,40 +56,17 @@ void select(QComboBox *list, int index)
     list->setCurrentIndex(index >= 0 && index < list->count() ? index : (list->count() ? 0 : -1));
 }
 
-QComboBox *newList(QWidget *parent, const QString &name)
-{
-    auto *c = new QComboBox(parent);
-    c->setObjectName(name);
-    return c;
-}
-
-QLineEdit *newBox(QWidget *parent, const QString &name)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    return e;
-}
-
-QLabel *newLabel(QWidget *parent, const QString &name)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(name);
-    return l;
-}
-
 QPushButton *newButton(QWidget *parent, const QString &name)
 {
-    auto *b = new QPushButton(parent);
-    b->setObjectName(name);
+    auto *b = NewNamed<QPushButton>(parent, name);
     b->setAutoDefault(false);
     return b;
 }
 
-// The label ends 100 twips before the control it names.
+// The label ends 100 twips before the control it names, at its own height.
 void alignLabel(QLabel *label, const QWidget *control)
 {
-    label->adjustSize();
-    label->move(control->x() - label->width() - TwipsToPixels(100, control), label->y());
+    PlaceLabelBefore(label, control, 100, label->y());
 }
 
 } // namespace
@@ -124,13 +102,13 @@ void Frm5Tone::buildControls()
     SetFixedSizeTwips(this, 14205, 9570);
 
     // General settings: a column of lists, their labels to the left.
-    Text2 = newBox(this, QStringLiteral("Text2"));
+    Text2 = NewNamed<QLineEdit>(this, QStringLiteral("Text2"));
     PlaceTwips(Text2, {2760, 120, 2415, kOwnHeight});
     for (int i = 0; i < 12; ++i)
-        Label1[i] = newLabel(this, QStringLiteral("Label1_%1").arg(i));
+        Label1[i] = NewNamed<QLabel>(this, QStringLiteral("Label1_%1").arg(i));
     Label1[0]->move(0, TwipsToPixels(120, this) + 3);
     for (int i = 1; i <= 11; ++i) {
-        Combo1[i] = newList(this, QStringLiteral("Combo1_%1").arg(i));
+        Combo1[i] = NewNamed<QComboBox>(this, QStringLiteral("Combo1_%1").arg(i));
         TwipsRect r{2760, 120 + 360 * i, 2415, kOwnHeight};
         if (i == 11)
             r = {7560, 3120, 2415, kOwnHeight};
@@ -145,19 +123,19 @@ void Frm5Tone::buildControls()
     Frame2 = new QGroupBox(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     PlaceTwips(Frame2, {5400, 0, 5175, 3015});
-    Label3 = newLabel(Frame2, QStringLiteral("Label3"));
-    Combo6 = newList(Frame2, QStringLiteral("Combo6"));
+    Label3 = NewNamed<QLabel>(Frame2, QStringLiteral("Label3"));
+    Combo6 = NewNamed<QComboBox>(Frame2, QStringLiteral("Combo6"));
     PlaceTwips(Combo6, {2040, 240, 1000, kOwnHeight});
     Label3->move(0, Combo6->y() + 3);
     Frame3 = new QGroupBox(Frame2);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     PlaceTwips(Frame3, {120, 660, 4935, 2235});
     for (int i = 0; i < 4; ++i)
-        Label4[i] = newLabel(Frame3, QStringLiteral("Label4_%1").arg(i));
-    Combo7[0] = newList(Frame3, QStringLiteral("Combo7_0"));
-    Combo7[1] = newList(Frame3, QStringLiteral("Combo7_1"));
-    Text5 = newBox(Frame3, QStringLiteral("Text5"));
-    Text7 = newBox(Frame3, QStringLiteral("Text7"));
+        Label4[i] = NewNamed<QLabel>(Frame3, QStringLiteral("Label4_%1").arg(i));
+    Combo7[0] = NewNamed<QComboBox>(Frame3, QStringLiteral("Combo7_0"));
+    Combo7[1] = NewNamed<QComboBox>(Frame3, QStringLiteral("Combo7_1"));
+    Text5 = NewNamed<QLineEdit>(Frame3, QStringLiteral("Text5"));
+    Text7 = NewNamed<QLineEdit>(Frame3, QStringLiteral("Text7"));
     PlaceTwips({{Combo7[0], {1920, 300, 2880, kOwnHeight}},
                 {Combo7[1], {1920, 720, 2880, kOwnHeight}},
                 {Text5, {1920, 1140, 1500, kOwnHeight}},
@@ -172,10 +150,10 @@ void Frm5Tone::buildControls()
     MSHFlexGrid1->setRows(kEntries + 1);
     MSHFlexGrid1->setCols(6);
     PlaceTwips(MSHFlexGrid1, {120, 4080, 11295, 3540});
-    Text3 = newBox(this, QStringLiteral("Text3"));
-    Combo2 = newList(this, QStringLiteral("Combo2"));
-    Combo3 = newList(this, QStringLiteral("Combo3"));
-    Text6 = newBox(this, QStringLiteral("Text6"));
+    Text3 = NewNamed<QLineEdit>(this, QStringLiteral("Text3"));
+    Combo2 = NewNamed<QComboBox>(this, QStringLiteral("Combo2"));
+    Combo3 = NewNamed<QComboBox>(this, QStringLiteral("Combo3"));
+    Text6 = NewNamed<QLineEdit>(this, QStringLiteral("Text6"));
     auto editor = [this](QWidget *w) {
         auto *e = new CellEditor(MSHFlexGrid1, w);
         e->setStore([this](int row, int col, const QString &text) { storeCell(row, col, text); });
@@ -204,10 +182,10 @@ void Frm5Tone::buildControls()
         Frame1[k] = new QGroupBox(this);
         Frame1[k]->setObjectName(QStringLiteral("Frame1_%1").arg(k));
         PlaceTwips(Frame1[k], {120 + 5715 * k, 8160, 5580, 1380});
-        Label2[k] = newLabel(Frame1[k], QStringLiteral("Label2_%1").arg(k));
-        Text4[k] = newBox(Frame1[k], QStringLiteral("Text4_%1").arg(k));
-        Combo4[k] = newList(Frame1[k], QStringLiteral("Combo4_%1").arg(k));
-        Combo5[k] = newList(Frame1[k], QStringLiteral("Combo5_%1").arg(k));
+        Label2[k] = NewNamed<QLabel>(Frame1[k], QStringLiteral("Label2_%1").arg(k));
+        Text4[k] = NewNamed<QLineEdit>(Frame1[k], QStringLiteral("Text4_%1").arg(k));
+        Combo4[k] = NewNamed<QComboBox>(Frame1[k], QStringLiteral("Combo4_%1").arg(k));
+        Combo5[k] = NewNamed<QComboBox>(Frame1[k], QStringLiteral("Combo5_%1").arg(k));
         PlaceTwips({{Text4[k], {1200, 330, 4200, kOwnHeight}},
                     {Combo4[k], {1200, 810, 1800, kOwnHeight}},
                     {Combo5[k], {3060, 810, 800, kOwnHeight}}});

@@ -9,6 +9,7 @@
 #include "forms/Messages.h"
 #include "forms/QtText.h"
 #include "forms/SelectAllOnFocus.h"
+#include "forms/NewNamed.h"
 #include "forms/Twips.h"
 #include "pages/signalling/FiveToneSpecialCall.h"
 #include "pages/signalling/Frm5Tone.h"
@@ -24,18 +25,10 @@ namespace {
 
 constexpr int kTypeOff = 0, kTypeText = 1, kTypeAni = 2;
 
+// The label ends 100 twips before its control, 3 pixels below its top.
 void alignLabel(QLabel *label, const QWidget *control)
 {
-    label->adjustSize();
-    label->move(control->x() - label->width() - TwipsToPixels(100, control), control->y() + 3);
-}
-
-template <class W>
-W *named(QWidget *parent, const QString &name)
-{
-    auto *w = new W(parent);
-    w->setObjectName(name);
-    return w;
+    PlaceLabelBefore(label, control, 100, control->y() + 3);
 }
 
 } // namespace
@@ -91,14 +84,14 @@ void FrmSpecial::buildControls()
 {
     setFont(QFont(QStringLiteral("Arial"), 9));
     SetFixedSizeTwips(this, 5760, 3480);
-    Frame1 = named<QGroupBox>(this, QStringLiteral("Frame1"));
+    Frame1 = NewNamed<QGroupBox>(this, QStringLiteral("Frame1"));
     PlaceTwips(Frame1, {120, 60, 5520, 1320});
     for (int i = 0; i < 2; ++i) {
-        Label1[i] = named<QLabel>(Frame1, QStringLiteral("Label1_%1").arg(i));
-        Combo1[i] = named<QComboBox>(Frame1, QStringLiteral("Combo1_%1").arg(i));
+        Label1[i] = NewNamed<QLabel>(Frame1, QStringLiteral("Label1_%1").arg(i));
+        Combo1[i] = NewNamed<QComboBox>(Frame1, QStringLiteral("Combo1_%1").arg(i));
     }
-    CommandOK = named<QPushButton>(Frame1, QStringLiteral("CommandOK"));
-    CommandCANCEL = named<QPushButton>(Frame1, QStringLiteral("CommandCANCEL"));
+    CommandOK = NewNamed<QPushButton>(Frame1, QStringLiteral("CommandOK"));
+    CommandCANCEL = NewNamed<QPushButton>(Frame1, QStringLiteral("CommandCANCEL"));
     PlaceTwips({{Combo1[0], {2040, 300, 1200, kOwnHeight}},
                 {Combo1[1], {2040, 780, 1800, kOwnHeight}},
                 {CommandOK, {4200, 260, 1140, 375}},
@@ -106,18 +99,18 @@ void FrmSpecial::buildControls()
     for (QPushButton *b : {CommandOK, CommandCANCEL})
         b->setAutoDefault(false);
 
-    Frame2 = named<QGroupBox>(this, QStringLiteral("Frame2"));
-    Frame4 = named<QGroupBox>(this, QStringLiteral("Frame4"));
+    Frame2 = NewNamed<QGroupBox>(this, QStringLiteral("Frame2"));
+    Frame4 = NewNamed<QGroupBox>(this, QStringLiteral("Frame4"));
     for (QGroupBox *f : {Frame2, Frame4})
         PlaceTwips(f, {120, 1500, 5520, 1860});
-    Label2[0] = named<QLabel>(Frame2, QStringLiteral("Label2_0"));
-    Text1[0] = named<QLineEdit>(Frame2, QStringLiteral("Text1_0"));
-    Label3 = named<QLabel>(Frame2, QStringLiteral("Label3"));
-    Text2 = named<QLineEdit>(Frame2, QStringLiteral("Text2"));
-    Label2[1] = named<QLabel>(Frame4, QStringLiteral("Label2_1"));
-    Text1[1] = named<QLineEdit>(Frame4, QStringLiteral("Text1_1"));
-    Label5 = named<QLabel>(Frame4, QStringLiteral("Label5"));
-    Combo3 = named<QComboBox>(Frame4, QStringLiteral("Combo3"));
+    Label2[0] = NewNamed<QLabel>(Frame2, QStringLiteral("Label2_0"));
+    Text1[0] = NewNamed<QLineEdit>(Frame2, QStringLiteral("Text1_0"));
+    Label3 = NewNamed<QLabel>(Frame2, QStringLiteral("Label3"));
+    Text2 = NewNamed<QLineEdit>(Frame2, QStringLiteral("Text2"));
+    Label2[1] = NewNamed<QLabel>(Frame4, QStringLiteral("Label2_1"));
+    Text1[1] = NewNamed<QLineEdit>(Frame4, QStringLiteral("Text1_1"));
+    Label5 = NewNamed<QLabel>(Frame4, QStringLiteral("Label5"));
+    Combo3 = NewNamed<QComboBox>(Frame4, QStringLiteral("Combo3"));
     PlaceTwips({{Text1[0], {2040, 420, 1500, kOwnHeight}},
                 {Text2, {2040, 960, 3240, kOwnHeight}},
                 {Text1[1], {2040, 420, 1500, kOwnHeight}},

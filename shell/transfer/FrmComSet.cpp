@@ -45,7 +45,6 @@ FrmComSet::FrmComSet(QWidget *parent, PortLister lister, int refreshMs)
     setObjectName(QStringLiteral("FrmComSet"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    const TwipsScale px(this);
 
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
@@ -75,8 +74,7 @@ FrmComSet::FrmComSet(QWidget *parent, PortLister lister, int refreshMs)
     const bool en = gLanguage == 1;
     setWindowTitle(en ? QStringLiteral("Set COM") : QStringLiteral("串口设置"));
     Label1->setText(en ? QStringLiteral("Comm Port") : QStringLiteral("串口"));
-    Label1->adjustSize();
-    Label1->move(Combo1->x() - Label1->width() - px(100), Combo1->y() + 3);
+    PlaceLabelBefore(Label1, Combo1, 100, Combo1->y() + 3);
     CommandOK->setText(cap(StrOK(gLanguage)));
     CommandCancel->setText(cap(StrCancel(gLanguage)));
 
