@@ -25,11 +25,6 @@
 
 namespace {
 
-int advance(const QWidget *w, const QString &text)
-{
-    return TextWidth(w, text);
-}
-
 // Visible labels and buttons of a window, each with the room its text has.
 QStringList tooNarrowControls(QWidget *window)
 {
@@ -37,7 +32,7 @@ QStringList tooNarrowControls(QWidget *window)
     for (QLabel *l : window->findChildren<QLabel *>()) {
         if (!l->isVisibleTo(window) || l->text().isEmpty() || l->wordWrap())
             continue;
-        if (advance(l, l->text()) > l->contentsRect().width())
+        if (TextWidth(l, l->text()) > l->contentsRect().width())
             out << l->objectName() + QStringLiteral(" \"") + l->text() + QLatin1Char('"');
     }
     for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
@@ -48,7 +43,7 @@ QStringList tooNarrowControls(QWidget *window)
             tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
             continue;
         const int margin = b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
-        if (advance(b, b->text()) + margin > b->width())
+        if (TextWidth(b, b->text()) + margin > b->width())
             out << b->objectName() + QStringLiteral(" \"") + b->text() + QLatin1Char('"');
     }
     return out;
@@ -112,14 +107,14 @@ private slots:
         int items = 0;
         for (; *it; ++it, ++items) {
             const QRect r = tree->visualItemRect(*it);
-            const int need = r.left() + advance(tree, (*it)->text(0)) +
+            const int need = r.left() + TextWidth(tree, (*it)->text(0)) +
                              2 * tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree);
             QVERIFY2(need <= room, qPrintable((*it)->text(0) + QStringLiteral(": %1 > %2").arg(need).arg(room)));
         }
         QVERIFY(items >= 10);
         for (int n = 1; n <= 5; ++n) {
             QLabel *p = win->statusPanel(n);
-            QVERIFY2(advance(p, p->text()) <= p->contentsRect().width(), qPrintable(p->text()));
+            QVERIFY2(TextWidth(p, p->text()) <= p->contentsRect().width(), qPrintable(p->text()));
         }
         const QStringList narrow = tooNarrowControls(win.get());
         QVERIFY2(narrow.isEmpty(), qPrintable(narrow.join(QStringLiteral(", "))));
@@ -128,7 +123,7 @@ private slots:
         win->Change_Language();
         QTreeWidgetItemIterator again(tree);
         for (; *again; ++again)
-            QVERIFY(tree->visualItemRect(*again).left() + advance(tree, (*again)->text(0)) <=
+            QVERIFY(tree->visualItemRect(*again).left() + TextWidth(tree, (*again)->text(0)) <=
                     tree->viewport()->width());
     }
 
@@ -148,7 +143,7 @@ private slots:
                 continue;
             ++shown;
             const QString text = grid->TextMatrix(0, c);
-            QVERIFY2(advance(header, text) + 2 * margin <= header->sectionSize(c - 1),
+            QVERIFY2(TextWidth(header, text) + 2 * margin <= header->sectionSize(c - 1),
                      qPrintable(text + QStringLiteral(": column %1").arg(c)));
         }
         QCOMPARE(shown, 8);
@@ -157,7 +152,7 @@ private slots:
         // The list texts of the power and spacing columns show whole.
         for (auto [list, col] : {std::pair{page->Combo2, 6}, {page->Combo3, 10}})
             for (int i = 0; i < list->count(); ++i)
-                QVERIFY2(advance(grid, list->itemText(i)) + 2 * margin <= grid->ColWidth(col),
+                QVERIFY2(TextWidth(grid, list->itemText(i)) + 2 * margin <= grid->ColWidth(col),
                          qPrintable(list->itemText(i)));
         const QStringList narrow = tooNarrowControls(page);
         QVERIFY2(narrow.isEmpty(), qPrintable(narrow.join(QStringLiteral(", "))));

@@ -7,7 +7,7 @@
 // a click on another cell: OK then stores what it stores without an editor
 // opened, and closing keeps the document as it was.
 
-#include "ShellFixture.h"
+#include "tests/transfer/main_window_fixture.h"
 
 #include "core/document/DocFile.h"
 #include "core/model/Globals.h"
@@ -220,8 +220,7 @@ class tst_PagesLeftAlone : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ShellFixture> fx;
-    std::unique_ptr<frmMain> win;
+    std::unique_ptr<MainWindowOnSimulator> fx;
 
     // A document as a read of arbitrary memory gives it, saved and opened.
     void openArbitraryDocument(int areaByte)
@@ -267,14 +266,9 @@ private:
     void saveAndReopen()
     {
         const QString path = fx->path(QStringLiteral("left-alone.dat"));
-        fx->files.answers = {path};
-        QVERIFY(win->fileSaveAs());
-        win->LoadNewDoc();
-        fx->files.answers = {path};
-        if (IsDocModified())
-            fx->messages.answers = {MsgResult::No};
-        win->fileOpen();
-        QCOMPARE(QString::fromStdString(gDocFileName), path);
+        QVERIFY(fx->saveAs(path));
+        fx->win->LoadNewDoc();
+        QVERIFY(fx->open(path));
         QVERIFY(!IsDocModified());
     }
 
@@ -282,7 +276,7 @@ private:
     // is gone (its window closed when leave left it open).
     void openPage(const char *item, bool modal, const std::function<void(QWidget *)> &leave)
     {
-        QAction *a = win->action(QString::fromLatin1(item));
+        QAction *a = fx->win->action(QString::fromLatin1(item));
         QVERIFY2(a, item);
         QVERIFY2(a->isEnabled(), item);
         if (modal) {
@@ -300,12 +294,12 @@ private:
             return;
         }
         a->trigger();
-        QPointer<QMdiSubWindow> sub = win->mdiArea()->activeSubWindow();
+        QPointer<QMdiSubWindow> sub = fx->win->mdiArea()->activeSubWindow();
         QVERIFY2(sub && sub->widget(), item);
         leave(sub->widget());
         if (sub)
             sub->close();
-        QTRY_VERIFY2(!sub || !win->mdiArea()->subWindowList().contains(sub.data()), item);
+        QTRY_VERIFY2(!sub || !fx->win->mdiArea()->subWindowList().contains(sub.data()), item);
     }
 
     // Opens the page of a menu item and leaves it: Escape on a modal page,
@@ -423,19 +417,15 @@ private:
 private slots:
     void init()
     {
-        fx = std::make_unique<ShellFixture>();
+        fx = std::make_unique<MainWindowOnSimulator>();
         gMessages = &fx->messages;
         RegisterKnownPages();
         gGpsOption = 1; // the APRS and satellite pages too
-        win = std::make_unique<frmMain>();
-        win->showMain();
-        QApplication::setActiveWindow(win.get());
-        QVERIFY(QTest::qWaitForWindowActive(win.get()));
+        QVERIFY(fx->show());
     }
     void cleanup()
     {
         QApplication::processEvents();
-        win.reset();
         fx.reset();
         gGpsOption = 0;
     }
@@ -457,7 +447,7 @@ private slots:
 
     void newDocumentStaysAsItWasOnEveryPage()
     {
-        win->LoadNewDoc();
+        fx->win->LoadNewDoc();
         saveAndReopen();
         leaveEach(std::begin(kPageItems), std::end(kPageItems));
     }
@@ -478,7 +468,7 @@ private slots:
         QFETCH(int, area);
         QFETCH(bool, store);
         if (area < 0)
-            win->LoadNewDoc();
+            fx->win->LoadNewDoc();
         else
             openArbitraryDocument(area);
         reachEveryEditor();

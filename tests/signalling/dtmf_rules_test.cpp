@@ -1,7 +1,8 @@
 // What the DTMF page shows and stores.
 
+#include "core/document/Defaults.h"
+#include "core/model/Globals.h"
 #include "pages/signalling/DtmfRules.h"
-
 
 #include <gtest/gtest.h>
 
@@ -9,23 +10,12 @@ namespace {
 
 using namespace DtmfRules;
 
+// The DTMF record of a new document, as the defaults write it.
 DtmfSettings NewDocumentDtmf()
 {
-    DtmfSettings d;
-    d.Ani = 0;
-    d.SendTime = 1;
-    d.PttIdMode = 3;
-    d.Id = "000";
-    d.Separator = 14;
-    d.GroupCode = 10;
-    d.DecodeResponse = 0;
-    d.FirstDigitDelay = 20;
-    d.PreSendDelay = 20;
-    d.ResetTime = 0;
-    d.PostSendDelay = 20;
-    d.PauseTime = 10;
-    d.SideTone = 0;
-    return d;
+    gDocHead.Signal.Dtmf = DtmfSettings{};
+    InitDTMFData();
+    return gDocHead.Signal.Dtmf;
 }
 
 void SetCode(DtmfCode &c, const char *code, int len)

@@ -1,5 +1,7 @@
 // What the 2-tone page shows and stores.
 
+#include "core/document/Defaults.h"
+#include "core/model/Globals.h"
 #include "pages/signalling/TwoToneRules.h"
 
 #include <gtest/gtest.h>
@@ -8,24 +10,13 @@ namespace {
 
 using namespace TwoToneRules;
 
+// The 2-tone record of a new document, as the defaults write it.
 TwoToneSettings NewDocumentTwoTone()
 {
-    TwoToneSettings t;
-    t.Tone[0] = 3217;
-    t.Tone[1] = 9281;
-    t.Tone[2] = 6265;
-    t.Tone[3] = 20438;
-    t.EncodeSetting1 = 5;
-    t.EncodeSetting2 = 5;
-    t.EncodeSetting3 = 10;
-    for (auto &e : t.Entries) {
-        e.Empty = 1;
-        e.Name = "";
-    }
-    t.Entries[1].Empty = 0;
-    t.Entries[1].ToneA = 3217;
-    t.Entries[1].ToneB = 9281;
-    return t;
+    gDocHead.Signal.TwoTone = TwoToneSettings{};
+    Init2ToneData();
+    InitSignalData();
+    return gDocHead.Signal.TwoTone;
 }
 
 TEST(TwoToneRules, Lists)
