@@ -244,6 +244,11 @@ void FrmCHBatch::buildValuePage()
     label4(7);
     text2(9, kBoxB, 4200, kStepW);
 
+    // The boxes with a leaving rule apply it however the focus leaves them.
+    auto *focus = new FocusCommit(this);
+    for (int i : {0, 3, 5, 6, 8, 9})
+        focus->watch(Text2[static_cast<std::size_t>(i)], {}, [this, i](QWidget *) { Text2_LostFocus(i); });
+
     // The switches.
     const int switchX[5] = {120, 1800, 120, 3840, 3840};
     const int switchY[5] = {4800, 4800, 5100, 4800, 5100};

@@ -7,12 +7,14 @@
 #include "pages/channels/frmCommChInfo.h"
 
 #include "core/document/Channels.h"
+#include "core/document/DocFile.h"
 #include "core/freq/Freq.h"
 #include "core/model/Globals.h"
 #include "core/startup/BatchFun.h"
 #include "forms/FlexGrid.h"
 #include "tests/shell/ShellFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -71,7 +73,12 @@ void chooseByKeys(QComboBox *list, int index)
 
 void click(QAbstractButton *b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2)); }
 
+// How the focus leaves a box.
+enum class Leave { Tab, BackTab, ClickBox, ClickSwitch, Enter };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Leave)
 
 class TestBatch : public QObject {
     Q_OBJECT
@@ -198,6 +205,131 @@ private slots:
         QVERIFY(dlg_->Combo1[1]->isEnabled());
         click(dlg_->Check3[1]);
         QVERIFY(!dlg_->Combo1[1]->isEnabled());
+    }
+
+    void leavingRulesHoweverTheFocusLeaves_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("firstNumber"); // Text2(8) before the box is typed
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<Leave>("leave");
+        QTest::addColumn<QString>("expected");
+        const QString none;
+        // Area mode GMRS: 400-480 and 136-174 MHz.
+        QTest::newRow("rx start, tab") << 0 << none << "145.0070" << Leave::Tab << "145.00500";
+        QTest::newRow("rx start, shift+tab") << 0 << none << "145.0125" << Leave::BackTab << "145.01250";
+        QTest::newRow("rx start, click on a box") << 0 << none << "145.0070" << Leave::ClickBox << "145.00500";
+        QTest::newRow("rx start empty, click on a switch") << 0 << none << "" << Leave::ClickSwitch << "400.00000";
+        QTest::newRow("rx start outside the bands, tab") << 0 << none << "485" << Leave::Tab << "400.00000";
+        QTest::newRow("rx start, enter") << 0 << none << "145.0070" << Leave::Enter << "145.00500";
+        QTest::newRow("tx start, shift+tab") << 3 << none << "145.0070" << Leave::BackTab << "145.00500";
+        QTest::newRow("tx start letters, click on a box") << 3 << none << "abc" << Leave::ClickBox << "400.00000";
+        QTest::newRow("decode step, tab") << 5 << none << "1x" << Leave::Tab << "0";
+        QTest::newRow("decode step empty, click on a box") << 5 << none << "" << Leave::ClickBox << "0";
+        QTest::newRow("encode step, shift+tab") << 6 << none << "1x" << Leave::BackTab << "0";
+        QTest::newRow("encode step, click on a switch") << 6 << none << "x" << Leave::ClickSwitch << "0";
+        QTest::newRow("first number, click on a box") << 8 << none << "12a" << Leave::ClickBox << "0";
+        QTest::newRow("number step, tab") << 9 << "0099" << "12345" << Leave::Tab << "1234";
+        QTest::newRow("number step, shift+tab") << 9 << "0" << "77" << Leave::BackTab << "7";
+        QTest::newRow("number step, click on a switch") << 9 << "0099" << "12345" << Leave::ClickSwitch << "1234";
+        QTest::newRow("number step letters, enter") << 9 << "0099" << "1x" << Leave::Enter << "0";
+    }
+
+    void leavingRulesHoweverTheFocusLeaves()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, firstNumber);
+        QFETCH(QString, typed);
+        QFETCH(Leave, leave);
+        QFETCH(QString, expected);
+        resetDocument(2);
+        open();
+        // Make the box reachable.
+        if (box == 5 || box == 6) {
+            click(dlg_->CommandFun);
+            click(dlg_->Check2[box == 5 ? 2 : 3]);
+            click(dlg_->CommandFun);
+            if (box == 6)
+                click(dlg_->Check3[2]); // the encode tone of its own
+        }
+        if (box == 3)
+            click(dlg_->Option3[2]);
+        if (box == 8 || box == 9)
+            click(dlg_->Option6[1]);
+        if (!firstNumber.isNull())
+            retype(dlg_->Text2[8], firstNumber);
+        QLineEdit *t = dlg_->Text2[static_cast<std::size_t>(box)];
+        QVERIFY(t->isVisible() && t->isEnabled());
+        retype(t, typed);
+        QCOMPARE(t->text(), typed);
+
+        switch (leave) {
+        case Leave::Tab: QTest::keyClick(t, Qt::Key_Tab); break;
+        case Leave::BackTab: QTest::keyClick(t, Qt::Key_Backtab, Qt::ShiftModifier); break;
+        case Leave::ClickBox: QTest::mouseClick(dlg_->Text2[7], Qt::LeftButton); break;
+        case Leave::ClickSwitch: click(dlg_->Check1[0]); break;
+        case Leave::Enter: QTest::keyClick(t, Qt::Key_Return); break;
+        }
+        QVERIFY(!t->hasFocus());
+        QVERIFY(dlg_->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(t->text(), expected);
+    }
+
+    void anotherWindowTakingTheFocusRunsNoRule()
+    {
+        resetDocument(2);
+        open();
+        QLineEdit *t = dlg_->Text2[0];
+        retype(t, QStringLiteral("145.0070"));
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QCOMPARE(t->text(), QStringLiteral("145.0070"));
+        dlg_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dlg_.get()));
+        QTRY_VERIFY(t->hasFocus());
+        QCOMPARE(t->text(), QStringLiteral("145.0070"));
+        QTest::keyClick(t, Qt::Key_Tab);
+        QCOMPARE(t->text(), QStringLiteral("145.00500"));
+    }
+
+    void tabbingRoundAndClosingKeepsTheDocument()
+    {
+        resetDocument(2);
+        for (int k : {1, 2, 70}) {
+            gFreData[k].InUse = 1;
+            gFreData[k].RxFre = "145.00700";
+            gFreData[k].TxFre = "145.00700";
+            gFreData[k].Name = "CH " + std::to_string(k);
+        }
+        RecountZones();
+        CopyDocToFile();
+        const std::string before = EncodeDocument(gDocHead, gFreData);
+        QVERIFY(!IsDocModified());
+
+        open();
+        click(dlg_->Option3[2]);
+        click(dlg_->Option6[1]);
+        std::array<QString, 10> shown;
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            if (dlg_->Text2[i])
+                shown[i] = dlg_->Text2[i]->text();
+        // Twice round every control of the value page.
+        dlg_->Option1[0]->setFocus();
+        for (int n = 0; n < 80; ++n) {
+            QWidget *w = QApplication::focusWidget();
+            QVERIFY(w && dlg_->isAncestorOf(w));
+            QTest::keyClick(w, Qt::Key_Tab);
+        }
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            if (dlg_->Text2[i])
+                QCOMPARE(dlg_->Text2[i]->text(), shown[i]); // the defaults pass their rules
+        click(dlg_->CommandClose);
+        QTRY_VERIFY(!dlg_->isVisible());
+
+        QVERIFY(EncodeDocument(gDocHead, gFreData) == before);
+        QVERIFY(!IsDocModified());
     }
 
     void applyReachesThePagesAndTheDocument()
