@@ -461,6 +461,8 @@ void Frm_Satellite::MSHFlexGrid1_EnterCell()
         return;
     const SatRecord &r = gSatList[static_cast<std::size_t>(mEditRow - 1)];
     const Editor kind = EditorAt(r, mEditCol);
+    if (kind == Editor::Type)
+        ReplaceComboItems(Combo2, qsList(TypeEditorItems(mEditCol)));
     CellEditor *e = kind == Editor::None ? nullptr : editorFor(mEditCol);
     if (!e || !e->open(mEditRow, mEditCol))
         return;

@@ -72,6 +72,21 @@ const std::vector<std::string> &TypeItems()
     return items;
 }
 
+std::vector<std::string> TypeEditorItems(int col)
+{
+    const ToneGroup *g = groupOf(col);
+    if (!g || col != g->typeCol)
+        return {};
+    // A type's value column sits at typeCol + type.
+    std::vector<std::string> items{TypeItems()[kToneOff]};
+    for (int type = kToneCtcss; type <= kToneDcs; ++type)
+        if (kColumns[static_cast<std::size_t>(g->typeCol + type)].widthTwips > 0)
+            items.push_back(TypeItems()[static_cast<std::size_t>(type)]);
+        else
+            break;
+    return items;
+}
+
 std::optional<std::string> CellText(const SatRecord &r, int col)
 {
     if (col == ColWrite)
@@ -117,7 +132,7 @@ int EditorIndex(const SatRecord &r, int col)
     if (!g)
         return 0;
     if (col == g->typeCol)
-        return inList(r.*(g->type), TypeItems().size());
+        return inList(r.*(g->type), TypeEditorItems(col).size());
     if (col == g->typeCol + 1)
         return inList(r.*(g->ctcss), SatCtcssTexts().size());
     return inList(r.*(g->dcs), SatDcsTexts().size());

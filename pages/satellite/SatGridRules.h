@@ -46,6 +46,9 @@ extern const std::array<Column, kCols> kColumns;
 // Items of the Write and tone type editors.
 const std::vector<std::string> &WriteItems(); // "No", "Yes"
 const std::vector<std::string> &TypeItems();  // "Off", "CTCSS", "DCS"
+// Items the type editor offers on a type column: the types whose value
+// column the grid shows ("Off", "CTCSS" where the DCS column is hidden).
+std::vector<std::string> TypeEditorItems(int col);
 
 // Text of cell (row, col) for a record; nullopt: a tone value cell of a
 // type outside the list keeps its text. Column 0 has no text here.
@@ -56,7 +59,8 @@ std::optional<std::string> CellText(const SatRecord &r, int col);
 Editor EditorAt(const SatRecord &r, int col);
 
 // What a list editor opens on: the stored index (item 0 when outside the
-// list); what the number editor opens on: the trimmed field text.
+// list the editor offers); what the number editor opens on: the trimmed
+// field text.
 int EditorIndex(const SatRecord &r, int col);
 std::string EditorText(const SatRecord &r, int col);
 

@@ -86,6 +86,27 @@ TEST(SatGridRules, CellTextsAndEditors)
     EXPECT_EQ(EditorText(r, ColRx), "14585000");
 }
 
+// The type editor offers only types whose value column is shown: the RX and
+// TX DCS columns are hidden, the Arm DCS column is not. A DCS type from a
+// file opens the RX and TX editors on their first item.
+TEST(SatGridRules, TypeEditorOffersShownTypesOnly)
+{
+    const std::vector<std::string> offOrCtcss{"Off", "CTCSS"};
+    EXPECT_EQ(TypeEditorItems(ColRxType), offOrCtcss);
+    EXPECT_EQ(TypeEditorItems(ColTxType), offOrCtcss);
+    EXPECT_EQ(TypeEditorItems(ColArmType), TypeItems());
+    EXPECT_EQ(TypeEditorItems(ColRxCtcss), std::vector<std::string>{});
+
+    SatRecord r;
+    r.RxCdt = kToneDcs;
+    r.TxCdt = kToneCtcss;
+    r.ArmTxCdt = kToneDcs;
+    EXPECT_EQ(EditorIndex(r, ColRxType), 0);
+    EXPECT_EQ(EditorIndex(r, ColTxType), 1);
+    EXPECT_EQ(EditorIndex(r, ColArmType), 2);
+    EXPECT_EQ(CellText(r, ColRxType), "DCS");
+}
+
 TEST(SatGridRules, StoringAnEditor)
 {
     SatRecord r;

@@ -442,6 +442,36 @@ private slots:
         QCOMPARE(gSatList[0].DeCtc, Integer(10));
     }
 
+    void typeEditorOffersNoHiddenColumn()
+    {
+        openPage();
+        loadCsv(kCsv);
+        const auto items = [this] {
+            QStringList texts;
+            for (int i = 0; i < page_->Combo2->count(); ++i)
+                texts << page_->Combo2->itemText(i);
+            return texts;
+        };
+        const QStringList offOrCtcss{QStringLiteral("Off"), QStringLiteral("CTCSS")};
+        clickCell(2, ColTxType);
+        QCOMPARE(items(), offOrCtcss);
+        QTest::keyClick(page_->Combo2, Qt::Key_End);
+        QCOMPARE(page_->Combo2->currentText(), QStringLiteral("CTCSS"));
+        clickCell(1, ColArmType);
+        QCOMPARE(gSatList[1].TxCdt, Integer(kToneCtcss));
+        QCOMPARE(items(), (QStringList{QStringLiteral("Off"), QStringLiteral("CTCSS"), QStringLiteral("DCS")}));
+        // A DCS receive type from the file: the editor opens on "Off" and,
+        // left without a choice, keeps the type, its cell and its code.
+        const SatTable before = gSatList;
+        clickCell(2, ColRxType);
+        QCOMPARE(items(), offOrCtcss);
+        QCOMPARE(page_->Combo2->currentText(), QStringLiteral("Off"));
+        clickCell(2, ColName);
+        QVERIFY(gSatList == before);
+        QCOMPARE(cell(2, ColRxType), QStringLiteral("DCS"));
+        QCOMPARE(gSatList[1].DeDcs, Integer(19));
+    }
+
     void scrollingStoresAndCloses()
     {
         openPage();
