@@ -43,10 +43,10 @@ int Repaired(Integer &value, int last)
     return value;
 }
 
-// value - first when inside first..last, else -1 (kept).
+// value - first when inside first..last, else the first item.
 int IndexIn(int value, int first, int last)
 {
-    return value >= first && value <= last ? value - first : -1;
+    return value >= first && value <= last ? value - first : 0;
 }
 
 std::string ShownCode(const FixedText<16> &code, Integer len)
@@ -173,11 +173,12 @@ Shown ShowDtmfData(const DtmfSettings &stored)
     s.preSendDelay = IndexIn(rec.PreSendDelay, 1, 250);
     s.resetTime = IndexIn(rec.ResetTime, 10, 25);
     s.postSendDelay = IndexIn(rec.PostSendDelay, 1, 250);
-    // Pause time k stands for 5 x k; the visible list has no 5.
-    if (rec.PauseTime == 0)
-        s.pauseTime = 0;
-    else if (rec.PauseTime >= 2 && rec.PauseTime <= 15)
+    // Pause time k stands for 5 x k, off outside 0..15; the visible list
+    // has no 5, which is shown as no item and kept.
+    if (rec.PauseTime >= 2 && rec.PauseTime <= 15)
         s.pauseTime = rec.PauseTime - 1;
+    else
+        s.pauseTime = rec.PauseTime == 1 ? -1 : 0;
 
     if (rec.SideTone < 0 || rec.SideTone > 1)
         rec.SideTone = 0;

@@ -32,8 +32,9 @@ std::vector<std::string> ListItems(int list);
 // The hidden list of every pause time: off, 5..75 in steps of 5.
 std::vector<std::string> PauseTimeItems();
 
-// The record as the page shows it. A list index of -1 shows nothing: the
-// stored value lies outside the list and is kept unless the list is changed.
+// The record as the page shows it; OK stores what it shows. A stored value
+// outside a list shows the item the page puts in its place. A pause time of
+// 5, which only the hidden list holds, shows no item (-1) and is kept.
 struct Shown {
     int ani = 0;
     int sendTime = 0;
@@ -43,10 +44,10 @@ struct Shown {
     int groupCode = 0;        // 0 off, 1.."#"
     int decodeResponse = 0;
     int firstDigitDelay = 0;
-    int preSendDelay = -1;
-    int resetTime = -1;
-    int postSendDelay = -1;
-    int pauseTime = -1;       // index in the visible pause list
+    int preSendDelay = 0;
+    int resetTime = 0;
+    int postSendDelay = 0;
+    int pauseTime = 0;        // index in the visible pause list
     bool sideTone = false;
     std::array<std::string, kCodeBoxCount> codes; // as shown ("*", "#")
     bool operator==(const Shown &) const = default;

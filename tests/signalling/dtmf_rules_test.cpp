@@ -1,6 +1,7 @@
 // What the DTMF page shows and stores.
 
 #include "core/document/Defaults.h"
+#include "core/lang/LangText.h"
 #include "core/model/Globals.h"
 #include "pages/signalling/DtmfRules.h"
 
@@ -39,15 +40,17 @@ TEST(DtmfRules, NewDocumentShows)
     EXPECT_EQ(ListItems(ListFirstDigitDelay)[s.firstDigitDelay], "200");
     EXPECT_EQ(ListItems(ListPreSendDelay)[s.preSendDelay], "200");
     EXPECT_EQ(ListItems(ListPostSendDelay)[s.postSendDelay], "200");
-    EXPECT_EQ(s.resetTime, -1); // 0 is no item: shown as nothing and kept
+    EXPECT_EQ(ListItems(ListResetTime)[s.resetTime], "10"); // the stored 0 has no item
     EXPECT_EQ(ListItems(ListPauseTime)[s.pauseTime], "50");
     EXPECT_FALSE(s.sideTone);
     for (const auto &c : s.codes)
         EXPECT_EQ(c, "");
 
-    // Saved as shown: the record comes back unchanged.
+    // Saved as shown: the record comes back with the reset time shown.
     SaveDtmfData(s, d);
-    EXPECT_EQ(d, before);
+    DtmfSettings expected = before;
+    expected.ResetTime = 10;
+    EXPECT_EQ(d, expected);
 }
 
 TEST(DtmfRules, ListsHaveTheirItems)
@@ -67,58 +70,90 @@ TEST(DtmfRules, ListsHaveTheirItems)
     EXPECT_EQ(ListItems(ListGroupCode).size(), 7u);
 }
 
-struct RepairCase {
-    const char *what;
-    Integer DtmfSettings::*field;
-    Integer stored;
-    Integer repaired;
-};
-
-TEST(DtmfRules, RepairsOnOkNotOnOpening)
+// The text a list shows for the record as shown; "" for no item.
+std::string ShownText(const Shown &s, int list)
 {
-    const RepairCase cases[] = {
-        {"Ani", &DtmfSettings::Ani, 2, 0},
-        {"Ani negative", &DtmfSettings::Ani, -1, 0},
-        {"SendTime", &DtmfSettings::SendTime, 5, 0},
-        {"PttIdMode", &DtmfSettings::PttIdMode, 4, 0},
-        {"Separator", &DtmfSettings::Separator, 9, 14},
-        {"Separator high", &DtmfSettings::Separator, 16, 14},
-        {"GroupCode", &DtmfSettings::GroupCode, 3, 255},
-        {"GroupCode none", &DtmfSettings::GroupCode, 255, 255},
-        {"DecodeResponse", &DtmfSettings::DecodeResponse, 3, 0},
-        {"FirstDigitDelay", &DtmfSettings::FirstDigitDelay, 251, 0},
-        {"SideTone", &DtmfSettings::SideTone, 2, 0},
-        {"ResetTime kept", &DtmfSettings::ResetTime, 40, 40},
-        {"PreSendDelay kept", &DtmfSettings::PreSendDelay, 0, 0},
-        {"PauseTime kept", &DtmfSettings::PauseTime, 1, 1},
+    const std::array<std::pair<int, int>, 11> indices{{{ListAni, s.ani},
+                                                       {ListSendTime, s.sendTime},
+                                                       {ListPttIdMode, s.pttIdMode},
+                                                       {ListSeparator, s.separator},
+                                                       {ListGroupCode, s.groupCode},
+                                                       {ListDecodeResponse, s.decodeResponse},
+                                                       {ListFirstDigitDelay, s.firstDigitDelay},
+                                                       {ListPreSendDelay, s.preSendDelay},
+                                                       {ListResetTime, s.resetTime},
+                                                       {ListPostSendDelay, s.postSendDelay},
+                                                       {ListPauseTime, s.pauseTime}}};
+    for (const auto &[l, index] : indices) {
+        const auto items = ListItems(l);
+        if (l == list)
+            return index >= 0 && index < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(index)] : "";
+    }
+    return s.sideTone ? "ticked" : "clear"; // the side-tone box
+}
+
+constexpr int kSideToneBox = -1;
+
+// A stored value outside a list: what the page shows, what OK stores, and
+// that opening and Cancel leave it.
+TEST(DtmfRules, ValuesWithoutAnItemShownAndStoredByOk)
+{
+    const std::string off = GetLangText(1755);
+    const struct {
+        const char *what;
+        Integer DtmfSettings::*field;
+        int list;
+        Integer stored;
+        std::string shown;
+        Integer afterOk;
+    } cases[] = {
+        {"Ani", &DtmfSettings::Ani, ListAni, 2, off, 0},
+        {"Ani negative", &DtmfSettings::Ani, ListAni, -1, off, 0},
+        {"SendTime", &DtmfSettings::SendTime, ListSendTime, 5, "50" + GetLangText(1780), 0},
+        {"PttIdMode", &DtmfSettings::PttIdMode, ListPttIdMode, 4, off, 0},
+        {"Separator", &DtmfSettings::Separator, ListSeparator, 9, "*", 14},
+        {"Separator high", &DtmfSettings::Separator, ListSeparator, 16, "*", 14},
+        {"GroupCode", &DtmfSettings::GroupCode, ListGroupCode, 3, off, 255},
+        {"GroupCode none", &DtmfSettings::GroupCode, ListGroupCode, 255, off, 255},
+        {"DecodeResponse", &DtmfSettings::DecodeResponse, ListDecodeResponse, 3, GetLangText(1650), 0},
+        {"FirstDigitDelay", &DtmfSettings::FirstDigitDelay, ListFirstDigitDelay, 251, "0", 0},
+        {"PreSendDelay 0", &DtmfSettings::PreSendDelay, ListPreSendDelay, 0, "10", 1},
+        {"PreSendDelay 251", &DtmfSettings::PreSendDelay, ListPreSendDelay, 251, "10", 1},
+        {"PreSendDelay in the list", &DtmfSettings::PreSendDelay, ListPreSendDelay, 250, "2500", 250},
+        {"PostSendDelay 0", &DtmfSettings::PostSendDelay, ListPostSendDelay, 0, "10", 1},
+        {"PostSendDelay negative", &DtmfSettings::PostSendDelay, ListPostSendDelay, -3, "10", 1},
+        {"ResetTime 0", &DtmfSettings::ResetTime, ListResetTime, 0, "10", 10},
+        {"ResetTime 9", &DtmfSettings::ResetTime, ListResetTime, 9, "10", 10},
+        {"ResetTime 26", &DtmfSettings::ResetTime, ListResetTime, 26, "10", 10},
+        {"ResetTime in the list", &DtmfSettings::ResetTime, ListResetTime, 25, "25", 25},
+        {"PauseTime 16", &DtmfSettings::PauseTime, ListPauseTime, 16, off, 0},
+        {"PauseTime negative", &DtmfSettings::PauseTime, ListPauseTime, -1, off, 0},
+        // 5 has an item in the hidden list only: shown as none and kept.
+        {"PauseTime 1", &DtmfSettings::PauseTime, ListPauseTime, 1, "", 1},
+        {"SideTone", &DtmfSettings::SideTone, kSideToneBox, 2, "clear", 0},
     };
     for (const auto &c : cases) {
         DtmfSettings d = NewDocumentDtmf();
         d.*c.field = c.stored;
         const Shown s = ShowDtmfData(d);
-        EXPECT_EQ(d.*c.field, c.stored) << c.what; // looking changes nothing
-        // OK without a change stores the repaired value.
-        SaveDtmfData(s, d);
-        EXPECT_EQ(d.*c.field, c.repaired) << c.what;
+        EXPECT_EQ(ShownText(s, c.list), c.shown) << c.what;
+        EXPECT_EQ(d.*c.field, c.stored) << c.what; // opening, then Cancel: as it was
+        SaveDtmfData(s, d);                         // OK without a change
+        EXPECT_EQ(d.*c.field, c.afterOk) << c.what;
     }
 }
 
-TEST(DtmfRules, OutOfListValuesShowNothingUntilChosen)
+TEST(DtmfRules, ChosenItemsAreStored)
 {
     DtmfSettings d = NewDocumentDtmf();
-    d.PreSendDelay = 0;
     d.PauseTime = 1;
-    d.ResetTime = 0;
     Shown s = ShowDtmfData(d);
-    EXPECT_EQ(s.preSendDelay, -1);
-    EXPECT_EQ(s.pauseTime, -1);
-    EXPECT_EQ(s.resetTime, -1);
     s.preSendDelay = 0;  // "10"
-    s.resetTime = 0;     // "10"
+    s.resetTime = 15;    // "25"
     s.pauseTime = 0;     // off
     SaveDtmfData(s, d);
     EXPECT_EQ(d.PreSendDelay, 1);
-    EXPECT_EQ(d.ResetTime, 10);
+    EXPECT_EQ(d.ResetTime, 25);
     EXPECT_EQ(d.PauseTime, 0);
     s.pauseTime = 14;    // "75"
     s.groupCode = 0;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/document/Defaults.h"
+#include "core/document/DocFile.h"
 #include "core/lang/LangText.h"
 #include "core/model/Globals.h"
 #include "forms/QtText.h"
@@ -99,8 +100,50 @@ private slots:
         QCOMPARE(page->Label1[kStunBox]->text(), QString::fromStdString(GetLangOption(60069)));
     }
 
+    void newDocumentResetTimeShownAndStoredByOk()
+    {
+        QCOMPARE(rec().ResetTime, Integer(0)); // no item of its list
+        CopyDocToFile();
+        const DocHeadRecord before = gDocHead;
+        open();
+        QCOMPARE(page->Combo1[ListResetTime]->currentText(), QStringLiteral("10"));
+        QTest::mouseClick(page->CommandCancel, Qt::LeftButton);
+        QVERIFY(gDocHead == before);
+        QVERIFY(!IsDocModified());
+        open();
+        QTest::mouseClick(page->CommandOK, Qt::LeftButton);
+        QCOMPARE(page->result(), int(QDialog::Accepted));
+        QCOMPARE(rec().ResetTime, Integer(10));
+        DocHeadRecord expected = before;
+        expected.Signal.Dtmf.ResetTime = 10;
+        QVERIFY(gDocHead == expected); // nothing else
+    }
+
+    void valuesWithoutAnItemShownAndStoredByOk()
+    {
+        rec().PreSendDelay = 0;
+        rec().PostSendDelay = 300;
+        rec().PauseTime = 20;
+        rec().GroupCode = 255;
+        const DtmfSettings before = rec();
+        open();
+        QCOMPARE(page->Combo1[ListPreSendDelay]->currentText(), QStringLiteral("10"));
+        QCOMPARE(page->Combo1[ListPostSendDelay]->currentText(), QStringLiteral("10"));
+        QCOMPARE(page->Combo1[ListPauseTime]->currentIndex(), 0);
+        QCOMPARE(page->Combo1[ListGroupCode]->currentIndex(), 0);
+        QTest::keyClick(page.get(), Qt::Key_Escape);
+        QVERIFY(rec() == before);
+        open();
+        QTest::mouseClick(page->CommandOK, Qt::LeftButton);
+        QCOMPARE(rec().PreSendDelay, Integer(1));
+        QCOMPARE(rec().PostSendDelay, Integer(1));
+        QCOMPARE(rec().PauseTime, Integer(0));
+        QCOMPARE(rec().GroupCode, Integer(255));
+    }
+
     void cancelLeavesTheRecord()
     {
+        rec().ResetTime = 12;
         rec().GroupCode = 255;
         setCode(rec().Codes[2], "12E");
         const DtmfSettings before = rec();

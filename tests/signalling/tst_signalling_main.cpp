@@ -124,6 +124,21 @@ private slots:
         QCOMPARE(radioBytes(0xE258, 2), (radiosim::Bytes{0xFC, 0xFF}));
     }
 
+    void newDocumentDtmfResetTimeReachesTheRadio()
+    {
+        fx->win->LoadNewDoc();
+        QCOMPARE(gDocHead.Signal.Dtmf.ResetTime, Integer(0));
+        QVERIFY(fx->start());
+        QCOMPARE(radioBytes(0xE207, 1), radiosim::Bytes{0});
+        onPage<FrmDTMF>("mnuDTMF", [&](FrmDTMF *page) {
+            QCOMPARE(page->Combo1[DtmfRules::ListResetTime]->currentText(), QStringLiteral("10"));
+            QTest::mouseClick(page->CommandOK, Qt::LeftButton);
+        });
+        QCOMPARE(gDocHead.Signal.Dtmf.ResetTime, Integer(10));
+        QVERIFY(fx->write());
+        QCOMPARE(radioBytes(0xE207, 1), radiosim::Bytes{10});
+    }
+
     void twoTonePage()
     {
         // The radio holds entry 3 (1000.0 Hz, 1500.0 Hz, FIRE) and decode tone A 500.0 Hz.
