@@ -146,7 +146,8 @@ void Frm2Tone::buildDecodeTab(QWidget *tab)
     }
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(2, 1);
-    connect(Combo2[0], &QComboBox::activated, this, [this](int index) { enableToneBoxes(index); });
+    connect(Combo2[0], &QComboBox::activated, this,
+            [this](int index) { enableToneBoxes(SequenceBoxes(index)); });
 }
 
 void Frm2Tone::setCaptions()
@@ -241,21 +242,20 @@ void Frm2Tone::ShowTwoToneData()
     Check1->setChecked(s.sideTone);
     for (int i = 0; i < kToneCount; ++i)
         Text2[i]->setText(qs(s.tones[i]));
-    enableToneBoxes(s.sequence);
+    enableToneBoxes(s.toneBoxes);
 }
 
-void Frm2Tone::enableToneBoxes(int sequence)
+void Frm2Tone::enableToneBoxes(const std::array<bool, kToneCount> &boxes)
 {
-    const auto boxes = SequenceBoxes(sequence);
     for (int i = 0; i < kToneCount; ++i)
         Text2[i]->setEnabled(boxes[i]);
 }
 
 void Frm2Tone::Text2_LostFocus(int index)
 {
-    Long &tone = Record().Tone[index];
-    tone = DecodeToneFromText(Text2[index]->text().toStdString(), tone);
-    Text2[index]->setText(qs(ToneText(tone)));
+    const ToneBox box = LeaveToneBox(Text2[index]->text().toStdString(), Record().Tone[index]);
+    Record().Tone[index] = box.tone;
+    Text2[index]->setText(qs(box.text));
 }
 
 void Frm2Tone::CommandOK_Click()

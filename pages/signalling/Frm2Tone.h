@@ -53,7 +53,7 @@ private:
     void InitToneGrid();
     void ShowTwoToneData();
     void showRow(int row, const TwoToneRules::RowTexts &texts);
-    void enableToneBoxes(int sequence);
+    void enableToneBoxes(const std::array<bool, TwoToneRules::kToneCount> &boxes);
     void CommandOK_Click();
     void Text2_LostFocus(int index);
     void EnterCell();

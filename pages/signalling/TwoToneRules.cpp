@@ -5,6 +5,7 @@
 #include "core/text/TextUtil.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace TwoToneRules {
 
@@ -21,16 +22,11 @@ std::string Tenths(long long tenths, bool keepFraction)
     return s;
 }
 
-// The list index of a stored value: value - first inside first..last, else -1.
+// The list index of a stored value: value - first inside first..last, else
+// the first item.
 int IndexIn(int value, int first, int last)
 {
-    return value >= first && value <= last ? value - first : -1;
-}
-
-void SetIfShown(int index, Integer &field, int offset = 0)
-{
-    if (index >= 0)
-        field = static_cast<Integer>(index + offset);
+    return value >= first && value <= last ? value - first : 0;
 }
 
 constexpr int kEncodeTimeOffset = 5; // Combo1(0..2): index + 5 tenths of a second
@@ -90,21 +86,33 @@ std::string CellToneText(Long tenths)
     return Tenths(tenths, true);
 }
 
-Long ParseTone(const std::string &text)
+namespace {
+
+double HeldToRange(double hz)
 {
-    const auto v = ParseNumber(text);
-    if (!v)
-        return 0;
-    const double hz = std::clamp(*v, kToneMin / 10.0, kToneMax / 10.0);
+    return std::clamp(hz, kToneMin / 10.0, kToneMax / 10.0);
+}
+
+Long TenthsOf(double hz)
+{
     return static_cast<Long>(VbRoundToInt(hz * 10));
 }
 
-Long DecodeToneFromText(const std::string &text, Long stored)
+} // namespace
+
+Long ParseTone(const std::string &text)
 {
-    if (TrimBlanks(text).empty())
-        return kToneMin;
-    const Long tone = ParseTone(text);
-    return tone == 0 ? stored : tone;
+    const auto v = ParseNumber(text);
+    return v ? TenthsOf(HeldToRange(*v)) : 0;
+}
+
+ToneBox LeaveToneBox(const std::string &text, Long stored)
+{
+    const std::optional<double> v = TrimBlanks(text).empty() ? 0.0 : ParseNumber(text);
+    if (!v)
+        return {ToneText(stored), stored};
+    const double hz = HeldToRange(*v);
+    return {DoubleToStr(hz), TenthsOf(hz)};
 }
 
 Shown ShowTwoToneData(const TwoToneSettings &stored)
@@ -124,20 +132,20 @@ Shown ShowTwoToneData(const TwoToneSettings &stored)
     s.sideTone = rec.SideTone == 1;
     for (int i = 0; i < kToneCount; ++i)
         s.tones[static_cast<std::size_t>(i)] = ToneText(rec.Tone[i]);
+    s.toneBoxes = SequenceBoxes(rec.Sequence);
     return s;
 }
 
 void SaveTwoToneData(const Shown &s, TwoToneSettings &rec)
 {
-    SetIfShown(s.decodeOption, rec.DecodeSetting);
-    SetIfShown(s.encode[3], rec.EncodeSetting4);
-    SetIfShown(s.encode[2], rec.EncodeSetting3, kEncodeTimeOffset);
-    SetIfShown(s.encode[0], rec.EncodeSetting1, kEncodeTimeOffset);
-    SetIfShown(s.encode[1], rec.EncodeSetting2, kEncodeTimeOffset);
-    SetIfShown(s.encode[4], rec.EncodeSetting5);
+    rec.DecodeSetting = static_cast<Integer>(s.decodeOption);
+    rec.EncodeSetting4 = static_cast<Integer>(s.encode[3]);
+    rec.EncodeSetting3 = static_cast<Integer>(s.encode[2] + kEncodeTimeOffset);
+    rec.EncodeSetting1 = static_cast<Integer>(s.encode[0] + kEncodeTimeOffset);
+    rec.EncodeSetting2 = static_cast<Integer>(s.encode[1] + kEncodeTimeOffset);
+    rec.EncodeSetting5 = static_cast<Integer>(s.encode[4]);
     rec.SideTone = s.sideTone ? 1 : 0;
-    if (s.sequence >= 0)
-        rec.Sequence = static_cast<Byte>(s.sequence);
+    rec.Sequence = static_cast<Byte>(s.sequence);
 }
 
 RowTexts EntryTexts(const TwoToneEntry &e)

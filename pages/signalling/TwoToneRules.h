@@ -41,21 +41,28 @@ std::string CellToneText(Long tenths);
 // A tone text in tenths of Hz, held to 288.0..3116.0 Hz and rounded
 // (halves to even); 0 for a text that is no number (empty included).
 Long ParseTone(const std::string &text);
-// A decode tone box left: an empty box gives the lowest tone; a text that
-// is no number keeps the stored tone.
-Long DecodeToneFromText(const std::string &text, Long stored);
+// A decode tone box left: the text it shows then (the number held to
+// 288..3116 Hz, as a plain decimal) and the tone stored. An empty box gives
+// the lowest tone; a text that is no number keeps the stored tone.
+struct ToneBox {
+    std::string text;
+    Long tone = 0;
+};
+ToneBox LeaveToneBox(const std::string &text, Long stored);
 
-// The settings as the page shows them; -1 shows nothing (a stored value
-// outside the list, kept unless the list is changed).
+// The settings as the page shows them; OK stores what it shows, so a
+// stored index outside a list shows and stores the list's first item.
 struct Shown {
-    int sequence = -1;
-    int decodeOption = -1;
-    std::array<int, kEncodeListCount> encode{-1, -1, -1, -1, -1};
+    int sequence = 0;
+    int decodeOption = 0;
+    std::array<int, kEncodeListCount> encode{};
     bool sideTone = false;
     std::array<std::string, kToneCount> tones;
+    // The tone boxes the stored sequence uses (none for one outside the list).
+    std::array<bool, kToneCount> toneBoxes{};
     bool operator==(const Shown &) const = default;
 };
-// A SideTone outside 0..1 is set to 0 in the record.
+// A SideTone outside 0..1 is shown clear.
 Shown ShowTwoToneData(const TwoToneSettings &stored);
 // OK: the sequence and the seven integer settings.
 void SaveTwoToneData(const Shown &shown, TwoToneSettings &rec);

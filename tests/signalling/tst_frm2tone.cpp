@@ -4,6 +4,7 @@
 #include "../shell/ShellFixture.h"
 
 #include "core/document/Defaults.h"
+#include "core/document/DocFile.h"
 #include "core/lang/LangText.h"
 #include "core/model/Globals.h"
 #include "forms/CellEditor.h"
@@ -146,9 +147,14 @@ private slots:
         QTest::keyClick(page->Text2[1], Qt::Key_V, Qt::ControlModifier);
         QTest::keyClick(page->Text2[1], Qt::Key_Tab);
         QCOMPARE(rec().Tone[1], Long(3000));
-        QCOMPARE(page->Text2[1]->text(), QStringLiteral("300"));
+        QCOMPARE(page->Text2[1]->text(), QStringLiteral("300.04")); // the typed text stays
+        typeInto(page->Text2[1], QStringLiteral("300.25"));
+        QTest::keyClick(page->Text2[1], Qt::Key_Tab);
+        QCOMPARE(page->Text2[1]->text(), QStringLiteral("300.25"));
+        QCOMPARE(rec().Tone[1], Long(3002));
         typeInto(page->Text2[0], QString());
         QTest::keyClick(page->Text2[0], Qt::Key_Tab);
+        QCOMPARE(page->Text2[0]->text(), QStringLiteral("288"));
         QCOMPARE(rec().Tone[0], Long(2880));
         // Cancel keeps the tones already stored, and nothing else.
         showTab(0);
@@ -156,7 +162,7 @@ private slots:
         QTest::keyClick(page->Check1, Qt::Key_Space);
         QTest::mouseClick(page->CommandCancel, Qt::LeftButton);
         QCOMPARE(rec().Tone[0], Long(2880));
-        QCOMPARE(rec().Tone[1], Long(3000));
+        QCOMPARE(rec().Tone[1], Long(3002));
         QCOMPARE(rec().SideTone, Integer(0));
     }
 
@@ -217,24 +223,34 @@ private slots:
         QCOMPARE(rec().Entries[2].ToneA, Long(10000));
     }
 
-    void outOfListValuesAreKept()
+    void outOfListValuesShownAndStoredByOk()
     {
-        rec().EncodeSetting1 = 101;
+        rec().EncodeSetting1 = 4;
+        rec().DecodeSetting = 3;
         rec().Sequence = 30;
         rec().SideTone = 2;
+        CopyDocToFile();
+        const DocHeadRecord before = gDocHead;
         open();
-        QCOMPARE(page->Combo1[0]->currentIndex(), -1);
-        QCOMPARE(page->Combo2[0]->currentIndex(), -1);
+        QCOMPARE(page->Combo1[0]->currentText(), QStringLiteral("0.5"));
+        QCOMPARE(page->Combo2[1]->currentIndex(), 0);
+        QCOMPARE(page->Combo2[0]->currentText(), QStringLiteral("A-B"));
         for (QLineEdit *box : page->Text2)
             QVERIFY(!box->isEnabled());
         QVERIFY(!page->Check1->isChecked());
         QTest::mouseClick(page->CommandCancel, Qt::LeftButton);
-        QCOMPARE(rec().SideTone, Integer(2)); // Cancel leaves it as it was
+        QVERIFY(gDocHead == before); // Cancel leaves the document as it was
+        QVERIFY(!IsDocModified());
+        open();
+        QTest::keyClick(page.get(), Qt::Key_Escape);
+        QVERIFY(!page->isVisible());
+        QVERIFY(gDocHead == before);
         open();
         QTest::mouseClick(page->CommandOK, Qt::LeftButton);
-        QCOMPARE(rec().SideTone, Integer(0)); // OK stores the clear box
-        QCOMPARE(rec().EncodeSetting1, Integer(101));
-        QCOMPARE(rec().Sequence, Byte(30));
+        QCOMPARE(rec().EncodeSetting1, Integer(5));
+        QCOMPARE(rec().DecodeSetting, Integer(0));
+        QCOMPARE(rec().Sequence, Byte(0));
+        QCOMPARE(rec().SideTone, Integer(0));
     }
 
     void chineseCaptions()

@@ -74,9 +74,34 @@ TEST(TwoToneRules, ParseTone)
     for (const auto &c : cases)
         EXPECT_EQ(ParseTone(c.text), c.tenths) << c.text;
 
-    EXPECT_EQ(DecodeToneFromText("", 5000), 2880);
-    EXPECT_EQ(DecodeToneFromText("5000", 5000), 31160);
-    EXPECT_EQ(DecodeToneFromText("..", 5000), 5000);
+}
+
+// A decode tone box left: the text it shows then and the tone stored.
+TEST(TwoToneRules, ToneBoxLeft)
+{
+    const struct {
+        const char *typed;
+        const char *shown;
+        Long tone;
+    } cases[] = {
+        {"300.25", "300.25", 3002}, // the tone rounded, halves to even
+        {"300.04", "300.04", 3000},
+        {"321.7", "321.7", 3217},
+        {"5000", "3116", 31160},
+        {"3116.5", "3116", 31160},
+        {"250", "288", 2880},
+        {"0", "288", 2880},
+        {"", "288", 2880},
+        {"0300.5", "300.5", 3005},
+        {"300.", "300", 3000},
+        {"..", "500", 5000},       // no number: the stored tone stays
+        {"1.2.3", "500", 5000},
+    };
+    for (const auto &c : cases) {
+        const ToneBox box = LeaveToneBox(c.typed, 5000);
+        EXPECT_EQ(box.text, c.shown) << c.typed;
+        EXPECT_EQ(box.tone, c.tone) << c.typed;
+    }
 }
 
 TEST(TwoToneRules, NewDocumentShowsAndStoresUnchanged)
@@ -94,36 +119,108 @@ TEST(TwoToneRules, NewDocumentShowsAndStoresUnchanged)
     EXPECT_EQ(t, before);
 }
 
-TEST(TwoToneRules, OutOfListValuesAreKeptUntilChosen)
+// The settings of the page's lists and box, by the control that shows them.
+enum Field { Encode0, Encode1, Encode2, Encode3, Encode4, DecodeOption, Sequence, SideTone };
+
+int FieldValue(const TwoToneSettings &t, Field f)
+{
+    const Integer *encode[] = {&t.EncodeSetting1, &t.EncodeSetting2, &t.EncodeSetting3, &t.EncodeSetting4,
+                               &t.EncodeSetting5};
+    switch (f) {
+    case DecodeOption: return t.DecodeSetting;
+    case Sequence: return t.Sequence;
+    case SideTone: return t.SideTone;
+    default: return *encode[f];
+    }
+}
+
+void SetField(TwoToneSettings &t, Field f, int v)
+{
+    Integer *encode[] = {&t.EncodeSetting1, &t.EncodeSetting2, &t.EncodeSetting3, &t.EncodeSetting4,
+                         &t.EncodeSetting5};
+    switch (f) {
+    case DecodeOption: t.DecodeSetting = static_cast<Integer>(v); break;
+    case Sequence: t.Sequence = static_cast<Byte>(v); break;
+    case SideTone: t.SideTone = static_cast<Integer>(v); break;
+    default: *encode[f] = static_cast<Integer>(v); break;
+    }
+}
+
+// The text the control of a field shows ("" for no item).
+std::string ShownText(const Shown &s, Field f)
+{
+    auto at = [](const std::vector<std::string> &items, int i) {
+        return i >= 0 && i < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(i)] : std::string();
+    };
+    switch (f) {
+    case DecodeOption: return at(DecodeOptionItems(), s.decodeOption);
+    case Sequence: return at(SequenceItems(), s.sequence);
+    case SideTone: return s.sideTone ? "ticked" : "clear";
+    default: return at(EncodeItems(f), s.encode[static_cast<std::size_t>(f)]);
+    }
+}
+
+// A stored value outside a list: what the page shows, what OK stores, and
+// that opening and Cancel leave it.
+TEST(TwoToneRules, ValuesWithoutAnItemShownAndStoredByOk)
+{
+    const std::string firstOption = DecodeOptionItems()[0];
+    const struct {
+        const char *what;
+        Field field;
+        int stored;
+        std::string shown;
+        int afterOk;
+    } cases[] = {
+        {"EncodeValue0 4", Encode0, 4, "0.5", 5},
+        {"EncodeValue0 101", Encode0, 101, "0.5", 5},
+        {"EncodeValue0 in the list", Encode0, 100, "10.0", 100},
+        {"EncodeValue1 0", Encode1, 0, "0.5", 5},
+        {"EncodeValue2 -7", Encode2, -7, "0.5", 5},
+        {"EncodeValue3 21", Encode3, 21, "0", 0},
+        {"EncodeValue4 16", Encode4, 16, "10", 0},
+        {"EncodeValue4 -7", Encode4, -7, "10", 0},
+        {"DecodeOption 3", DecodeOption, 3, firstOption, 0},
+        {"DecodeOption -1", DecodeOption, -1, firstOption, 0},
+        {"Sequence 15", Sequence, 15, "A-B", 0},
+        {"Sequence 255", Sequence, 255, "A-B", 0},
+        {"Sequence in the list", Sequence, 14, "Long C", 14},
+        {"SideTone 2", SideTone, 2, "clear", 0},
+    };
+    for (const auto &c : cases) {
+        TwoToneSettings t = NewDocumentTwoTone();
+        SetField(t, c.field, c.stored);
+        const Shown s = ShowTwoToneData(t);
+        EXPECT_EQ(ShownText(s, c.field), c.shown) << c.what;
+        EXPECT_EQ(FieldValue(t, c.field), c.stored) << c.what; // opening, then Cancel: as it was
+        SaveTwoToneData(s, t);                                   // OK without a change
+        EXPECT_EQ(FieldValue(t, c.field), c.afterOk) << c.what;
+    }
+}
+
+TEST(TwoToneRules, SequenceWithoutAnItemEnablesNoToneBox)
 {
     TwoToneSettings t = NewDocumentTwoTone();
     t.Sequence = 20;
+    EXPECT_EQ(ShowTwoToneData(t).toneBoxes, (std::array<bool, 4>{}));
+    t.Sequence = 12;
+    EXPECT_EQ(ShowTwoToneData(t).toneBoxes, (std::array<bool, 4>{true, false, false, false}));
+}
+
+TEST(TwoToneRules, ChosenItemsAreStored)
+{
+    TwoToneSettings t = NewDocumentTwoTone();
     t.EncodeSetting1 = 4;
-    t.EncodeSetting2 = 101;
-    t.EncodeSetting4 = 21;
-    t.EncodeSetting5 = -7;   // a radio byte below 10
-    t.DecodeSetting = 3;
-    t.SideTone = 2;
     Shown s = ShowTwoToneData(t);
-    EXPECT_EQ(s.sequence, -1);
-    EXPECT_EQ(s.encode, (std::array<int, 5>{-1, -1, 5, -1, -1}));
-    EXPECT_EQ(s.decodeOption, -1);
-    EXPECT_EQ(t.SideTone, 2);     // looking changes nothing
-    EXPECT_FALSE(s.sideTone);
-
-    // OK stores the box as shown (clear) and keeps the values without items.
-    TwoToneSettings saved = t;
-    SaveTwoToneData(s, saved);
-    t.SideTone = 0;
-    EXPECT_EQ(saved, t);
-
-    s.encode[0] = 0;
+    s.encode[0] = 95;
     s.encode[4] = 15;
     s.sequence = 14;
-    SaveTwoToneData(s, saved);
-    EXPECT_EQ(saved.EncodeSetting1, 5);
-    EXPECT_EQ(saved.EncodeSetting5, 15);
-    EXPECT_EQ(saved.Sequence, 14);
+    s.sideTone = true;
+    SaveTwoToneData(s, t);
+    EXPECT_EQ(t.EncodeSetting1, 100);
+    EXPECT_EQ(t.EncodeSetting5, 15);
+    EXPECT_EQ(t.Sequence, 14);
+    EXPECT_EQ(t.SideTone, 1);
 }
 
 TEST(TwoToneRules, EntryTexts)
