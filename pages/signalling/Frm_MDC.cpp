@@ -144,8 +144,6 @@ void Frm_MDC::buildControls()
     connect(Text5, &QLineEdit::textEdited, this, [this] { biisEdited_[OwnId] = true; });
     connect(Text6, &QLineEdit::textEdited, this, [this] { biisEdited_[GroupId] = true; });
     connect(Text7, &QLineEdit::textEdited, this, [this] { biisEdited_[Sync] = true; });
-    connect(Combo15, &QComboBox::activated, this, [this] { carrierChosen_ = true; });
-    connect(Combo16, &QComboBox::activated, this, [this] { countryChosen_ = true; });
     focus_ = new FocusCommit(this);
     focus_->watch(Text7, {}, [this](QWidget *) {
         Text7->setText(qs(LimitSyncHeaderText(Text7->text().toStdString())));
@@ -351,14 +349,11 @@ void Frm_MDC::ShowMdcData()
     Text6->setText(QString::number(m.GroupId));
     Check1->setChecked(m.SideTone != 0);
     Text7->setText(qs(SyncHeaderText(m.SyncHeader)));
-    const auto select = [](QComboBox *list, int position) {
-        list->setCurrentIndex(position >= 0 && position < list->count() ? position : 0);
-    };
-    select(Combo15, m.CarrierTime);
-    select(Combo16, m.CountryCode);
+    const BiisLists lists = ShowBiisLists(m);
+    Combo15->setCurrentIndex(lists.carrierTime);
+    Combo16->setCurrentIndex(lists.countryCode);
     for (bool &b : biisEdited_)
         b = false;
-    carrierChosen_ = countryChosen_ = false;
 }
 
 void Frm_MDC::gridEnterCell(int grid)
@@ -428,10 +423,7 @@ void Frm_MDC::SaveMdcBase()
     if (biisEdited_[Sync])
         if (const auto v = ParseSyncHeader(Text7->text().toStdString()))
             m.SyncHeader = *v;
-    if (carrierChosen_)
-        m.CarrierTime = Combo15->currentIndex();
-    if (countryChosen_)
-        m.CountryCode = static_cast<Integer>(Combo16->currentIndex());
+    StoreBiisLists({Combo15->currentIndex(), Combo16->currentIndex()}, m);
 }
 
 void Frm_MDC::CommandOK_Click()

@@ -88,6 +88,4 @@ private:
     bool loaded_ = false;
     bool dropping_ = false;
     bool biisEdited_[3] = {false, false, false}; // own ID, group ID, sync header typed in
-    bool carrierChosen_ = false;
-    bool countryChosen_ = false;
 };

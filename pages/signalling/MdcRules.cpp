@@ -243,6 +243,20 @@ void StoreName(MdcIdEntry &entry, const std::string &text)
     entry.Name = GetTrimStr(text);
 }
 
+BiisLists ShowBiisLists(const MdcSet &mdc)
+{
+    const auto shown = [](long long value, ListKind kind) {
+        return value >= 0 && value < static_cast<long long>(ListItems(kind).size()) ? static_cast<int>(value) : 0;
+    };
+    return {shown(mdc.CarrierTime, ListKind::TenSteps), shown(mdc.CountryCode, ListKind::Countries)};
+}
+
+void StoreBiisLists(const BiisLists &shown, MdcSet &mdc)
+{
+    mdc.CarrierTime = shown.carrierTime;
+    mdc.CountryCode = static_cast<Integer>(shown.countryCode);
+}
+
 std::string SyncHeaderText(Long value)
 {
     return Hex(value);

@@ -69,6 +69,17 @@ std::optional<Integer> ParseId(const std::string &text);
 // A name as stored: trimmed, then cut or blank-padded to 8 characters.
 void StoreName(MdcIdEntry &entry, const std::string &text);
 
+// The carrier time and country lists of the BIIS tab as the page shows
+// them; OK stores the items shown, so a stored position outside its list
+// becomes 0.
+struct BiisLists {
+    int carrierTime = 0;
+    int countryCode = 0;
+    bool operator==(const BiisLists &) const = default;
+};
+BiisLists ShowBiisLists(const MdcSet &mdc);
+void StoreBiisLists(const BiisLists &shown, MdcSet &mdc);
+
 constexpr Long kMaxSyncHeader = 0xF000;
 // The sync header as shown: upper-case hexadecimal without leading zeros.
 std::string SyncHeaderText(Long value);

@@ -1,6 +1,7 @@
 #include "pages/signalling/MdcRules.h"
 
 #include "core/model/Globals.h"
+#include "core/text/TextUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,42 @@ TEST(MdcRules, StoringKeepsTheFlagsAndOtherFields)
     EXPECT_EQ(e.Name.text(), "ABCDEFGH");
     StoreName(e, "AB  ");
     EXPECT_EQ(e.Name.text(), "AB      ");
+}
+
+// A stored position outside a BIIS list: what the page shows, what OK
+// stores, and that opening and Cancel leave it.
+TEST(MdcRules, BiisValuesWithoutAnItemShownAndStoredByOk)
+{
+    const struct {
+        const char *what;
+        Long carrierTime;
+        Integer countryCode;
+        const char *carrierText;
+        const char *countryText;
+        BiisLists afterOk;
+    } cases[] = {
+        {"country 32", 7, 32, "70", "-", {7, 0}},
+        {"country 40", 0, 40, "0", "-", {0, 0}},
+        {"country negative", 0, -1, "0", "-", {0, 0}},
+        {"country 31", 0, 31, "0", "MC", {0, 31}},
+        {"carrier time 256", 256, 5, "0", "CH", {0, 5}},
+        {"carrier time negative", -1, 0, "0", "-", {0, 0}},
+        {"carrier time 255", 255, 0, "2550", "-", {255, 0}},
+    };
+    for (const auto &c : cases) {
+        MdcSet m;
+        m.LocalId = 321;
+        m.CarrierTime = c.carrierTime;
+        m.CountryCode = c.countryCode;
+        const MdcSet before = m;
+        const BiisLists shown = ShowBiisLists(m);
+        EXPECT_EQ(ListItemAt(ListItems(ListKind::TenSteps), shown.carrierTime), c.carrierText) << c.what;
+        EXPECT_EQ(ListItemAt(ListItems(ListKind::Countries), shown.countryCode), c.countryText) << c.what;
+        EXPECT_EQ(m, before) << c.what; // opening, then Cancel: as it was
+        StoreBiisLists(shown, m);         // OK without a change
+        EXPECT_EQ((BiisLists{static_cast<int>(m.CarrierTime), m.CountryCode}), c.afterOk) << c.what;
+        EXPECT_EQ(m.LocalId, 321) << c.what;
+    }
 }
 
 TEST(MdcRules, NumberBoxes)

@@ -328,6 +328,29 @@ private slots:
                     clickCell(g, r, c);
         }
         clickOK();
+        // OK stores the country shown for the code outside the list, and nothing else.
+        QCOMPARE(gDocHead.Mdc.CountryCode, Integer(0));
+        gDocHead.Mdc.CountryCode = before.Mdc.CountryCode;
+        QVERIFY(gDocHead == before);
+    }
+
+    void cancelKeepsAValueWithoutAnItem()
+    {
+        const DocHeadRecord before = gDocHead;
+        gDocHead.Mdc.CarrierTime = 300;
+        openPage();
+        QCOMPARE(page_->Combo15->currentText(), QStringLiteral("0"));
+        QCOMPARE(page_->Combo16->currentText(), QStringLiteral("-"));
+        QTest::mouseClick(page_->CommandCANCEL, Qt::LeftButton);
+        QCOMPARE(gDocHead.Mdc.CarrierTime, Long(300));
+        QCOMPARE(gDocHead.Mdc.CountryCode, Integer(40));
+        delete page_;
+        openPage();
+        clickOK();
+        QCOMPARE(gDocHead.Mdc.CarrierTime, Long(0));
+        QCOMPARE(gDocHead.Mdc.CountryCode, Integer(0));
+        gDocHead.Mdc.CarrierTime = before.Mdc.CarrierTime;
+        gDocHead.Mdc.CountryCode = before.Mdc.CountryCode;
         QVERIFY(gDocHead == before);
     }
 
