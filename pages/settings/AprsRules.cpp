@@ -32,6 +32,22 @@ int ShownIndex(int value, int itemCount)
     return value >= 0 && value < itemCount ? value : 0;
 }
 
+ListChoices ShowAprsLists(const AprsInfo &rec)
+{
+    const int ssids = static_cast<int>(SsidItems().size());
+    const int times = static_cast<int>(TimeItems().size());
+    return {ShownIndex(rec.MySsid, ssids), ShownIndex(rec.DestSsid, ssids), ShownIndex(rec.PreCarrier, times),
+            ShownIndex(rec.PostDelay, times)};
+}
+
+void StoreAprsLists(const ListChoices &shown, AprsInfo &rec)
+{
+    rec.MySsid = static_cast<Integer>(shown.mySsid);
+    rec.DestSsid = static_cast<Integer>(shown.destSsid);
+    rec.PreCarrier = static_cast<Integer>(shown.preCarrier);
+    rec.PostDelay = static_cast<Integer>(shown.postDelay);
+}
+
 std::string ShownCall(const FixedText<6> &call) { return call.trimmed(); }
 
 void StoreCall(const std::string &text, FixedText<6> &call) { call = GetTrimStr(text); }

@@ -21,6 +21,19 @@ std::vector<std::string> TimeItems();
 // The item shown for a stored list index: the index, item 0 outside.
 int ShownIndex(int value, int itemCount);
 
+// The four lists (own and destination SSID, the two times) as the page
+// shows them; OK stores the items shown, so a stored index outside its
+// list becomes 0.
+struct ListChoices {
+    int mySsid = 0;
+    int destSsid = 0;
+    int preCarrier = 0;
+    int postDelay = 0;
+    bool operator==(const ListChoices &) const = default;
+};
+ListChoices ShowAprsLists(const AprsInfo &rec);
+void StoreAprsLists(const ListChoices &shown, AprsInfo &rec);
+
 // A callsign box: GetTrimStr of the field; stored trimmed and blank-padded.
 std::string ShownCall(const FixedText<6> &call);
 void StoreCall(const std::string &text, FixedText<6> &call);

@@ -184,10 +184,11 @@ void FrmAprs::ShowAprsData()
     Text2->setText(qs(AprsRules::ShownCall(mAprs.DestCall)));
     Text1->setModified(false);
     Text2->setModified(false);
-    const std::pair<QComboBox *, Integer> lists[] = {
-        {Combo1, mAprs.MySsid}, {Combo2, mAprs.DestSsid}, {Combo3, mAprs.PreCarrier}, {Combo4, mAprs.PostDelay}};
-    for (const auto &[c, value] : lists)
-        c->setCurrentIndex(AprsRules::ShownIndex(value, c->count()));
+    const AprsRules::ListChoices shown = AprsRules::ShowAprsLists(mAprs);
+    const std::pair<QComboBox *, int> lists[] = {
+        {Combo1, shown.mySsid}, {Combo2, shown.destSsid}, {Combo3, shown.preCarrier}, {Combo4, shown.postDelay}};
+    for (const auto &[c, index] : lists)
+        c->setCurrentIndex(index);
     MSHFlexGrid1->setTextMatrix(1, kCallCol, qs(AprsRules::ShownCall(mAprs.Path[0].Call)));
     MSHFlexGrid1->setTextMatrix(1, kSsidCol, qs(AprsRules::PathSsidText(mAprs.Path[0].Ssid)));
 }
@@ -221,10 +222,8 @@ void FrmAprs::SaveAprsData()
         AprsRules::StoreCall(toStd(Text1->text()), mAprs.MyCall);
     if (Text2->isModified())
         AprsRules::StoreCall(toStd(Text2->text()), mAprs.DestCall);
-    mAprs.MySsid = static_cast<Integer>(Combo1->currentIndex());
-    mAprs.DestSsid = static_cast<Integer>(Combo2->currentIndex());
-    mAprs.PreCarrier = static_cast<Integer>(Combo3->currentIndex());
-    mAprs.PostDelay = static_cast<Integer>(Combo4->currentIndex());
+    AprsRules::StoreAprsLists(
+        {Combo1->currentIndex(), Combo2->currentIndex(), Combo3->currentIndex(), Combo4->currentIndex()}, mAprs);
     gDocHead.Aprs = mAprs;
 }
 

@@ -37,3 +37,41 @@ TEST(AprsRules, CallsignsKeepTheirCaseAndArePadded)
     AprsRules::StoreCall("", call);
     EXPECT_EQ(call.bytes(), std::string_view("      "));
 }
+
+// A stored value outside a list: what the page shows, what OK stores, and
+// that opening and Cancel leave it.
+TEST(AprsRules, ValuesWithoutAnItemShownAndStoredByOk)
+{
+    const auto ssids = AprsRules::SsidItems();
+    const auto times = AprsRules::TimeItems();
+    const struct {
+        const char *what;
+        Integer AprsInfo::*field;
+        int AprsRules::ListChoices::*shown;
+        const std::vector<std::string> &items;
+        Integer stored;
+        const char *text;
+        Integer afterOk;
+    } cases[] = {
+        {"CallSsid 20", &AprsInfo::MySsid, &AprsRules::ListChoices::mySsid, ssids, 20, "0", 0},
+        {"CallSsid -1", &AprsInfo::MySsid, &AprsRules::ListChoices::mySsid, ssids, -1, "0", 0},
+        {"CallSsid 15", &AprsInfo::MySsid, &AprsRules::ListChoices::mySsid, ssids, 15, "-15", 15},
+        {"Call2Ssid 16", &AprsInfo::DestSsid, &AprsRules::ListChoices::destSsid, ssids, 16, "0", 0},
+        {"PreCarrier 12", &AprsInfo::PreCarrier, &AprsRules::ListChoices::preCarrier, times, 12, "120", 12},
+        {"PreCarrier 256", &AprsInfo::PreCarrier, &AprsRules::ListChoices::preCarrier, times, 256, "0", 0},
+        {"PostDelay -5", &AprsInfo::PostDelay, &AprsRules::ListChoices::postDelay, times, -5, "0", 0},
+        {"PostDelay 255", &AprsInfo::PostDelay, &AprsRules::ListChoices::postDelay, times, 255, "2550", 255},
+    };
+    for (const auto &c : cases) {
+        AprsInfo rec;
+        rec.*c.field = c.stored;
+        const AprsInfo before = rec;
+        const AprsRules::ListChoices shown = AprsRules::ShowAprsLists(rec);
+        EXPECT_EQ(c.items.at(static_cast<std::size_t>(shown.*c.shown)), c.text) << c.what;
+        EXPECT_EQ(rec, before) << c.what; // opening, then Cancel: as it was
+        AprsRules::StoreAprsLists(shown, rec); // OK without a change
+        EXPECT_EQ(rec.*c.field, c.afterOk) << c.what;
+        rec.*c.field = c.stored;
+        EXPECT_EQ(rec, before) << c.what; // nothing else changed
+    }
+}

@@ -1,5 +1,8 @@
 #include "pages/signalling/FiveToneRules.h"
 
+#include "core/lang/LangText.h"
+#include "pages/signalling/FiveToneStandards.h"
+
 #include <gtest/gtest.h>
 
 #include <span>
@@ -138,6 +141,144 @@ TEST(FiveToneSettings, StoredValues)
     EXPECT_EQ(back.setting4, c.setting4);
     EXPECT_EQ(back.firstDelay, c.firstDelay);
     EXPECT_EQ(back.pauseCode, c.pauseCode);
+}
+
+namespace {
+
+// The page's settings with a list, by the control that shows them.
+enum Field {
+    Standard, DecodeResponse, Period, Setting4, Setting5, Setting6, Setting7, FirstDelay, PauseTime,
+    DecodeTime, PauseCode, PttIdStandard, PttIdPeriod,
+};
+
+int FieldValue(const FiveToneSet &f, Field field)
+{
+    switch (field) {
+    case Standard: return f.Standard;
+    case DecodeResponse: return f.DecodeResponse;
+    case Period: return f.Period;
+    case Setting4: return f.Setting4;
+    case Setting5: return f.Setting5;
+    case Setting6: return f.Setting6;
+    case Setting7: return f.Setting7;
+    case FirstDelay: return f.FirstDelay;
+    case PauseTime: return f.PauseTime;
+    case DecodeTime: return f.DecodeTime;
+    case PauseCode: return f.PauseCode;
+    case PttIdStandard: return f.PttId[1].Standard;
+    case PttIdPeriod: return f.PttId[1].Period;
+    }
+    return 0;
+}
+
+void SetField(FiveToneSet &f, Field field, int v)
+{
+    const auto b = static_cast<Byte>(v);
+    const auto i = static_cast<Integer>(v);
+    switch (field) {
+    case Standard: f.Standard = b; break;
+    case DecodeResponse: f.DecodeResponse = b; break;
+    case Period: f.Period = b; break;
+    case Setting4: f.Setting4 = b; break;
+    case Setting5: f.Setting5 = b; break;
+    case Setting6: f.Setting6 = b; break;
+    case Setting7: f.Setting7 = b; break;
+    case FirstDelay: f.FirstDelay = i; break;
+    case PauseTime: f.PauseTime = i; break;
+    case DecodeTime: f.DecodeTime = i; break;
+    case PauseCode: f.PauseCode = i; break;
+    case PttIdStandard: f.PttId[1].Standard = b; break;
+    case PttIdPeriod: f.PttId[1].Period = b; break;
+    }
+}
+
+// The text a field's list shows; "" for no item.
+std::string ShownText(const FiveToneChoices &c, const PttIdChoices &p, Field field)
+{
+    auto at = [](const std::vector<std::string> &items, int i) {
+        return i >= 0 && i < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(i)] : std::string();
+    };
+    const std::vector<std::string> standards(ToneStandardList.begin(), ToneStandardList.end());
+    switch (field) {
+    case Standard: return at(standards, c.standard);
+    case DecodeResponse:
+        return at({GetLangOption(60057), GetLangOption(60058), GetLangOption(60059)}, c.decodeResponse);
+    case Period: return at(FiveToneItems::Periods(), c.period);
+    case Setting4: return at(FiveToneItems::Steps10To2550(), c.setting4);
+    case Setting5: return at(FiveToneItems::AutoResetTimes(), c.setting5);
+    case Setting6: return at(FiveToneItems::Steps10To2550(), c.setting6);
+    case Setting7: return at(FiveToneItems::AutoRepeatTimes("Off"), c.setting7);
+    case FirstDelay: return at(FiveToneItems::FirstDigitDelays(), c.firstDelay);
+    case PauseTime: return at(FiveToneItems::Steps0To2000(), c.pauseTime);
+    case DecodeTime: return at(FiveToneItems::Steps0To2000(), c.decodeTime);
+    case PauseCode: return at(FiveToneItems::PauseCodes("Off"), c.pauseCode);
+    case PttIdStandard: return at(standards, p.standard);
+    case PttIdPeriod: return at(FiveToneItems::Periods(), p.period);
+    }
+    return {};
+}
+
+} // namespace
+
+// A stored value outside a list: what the page shows, what OK stores, and
+// that opening and Cancel leave it.
+TEST(FiveToneSettings, ValuesWithoutAnItemShownAndStoredByOk)
+{
+    const struct {
+        const char *what;
+        Field field;
+        int stored;
+        std::string shown;
+        int afterOk;
+    } cases[] = {
+        {"Period 0", Period, 0, "70", 7},
+        {"Period 2", Period, 2, "70", 7},
+        {"Period 12", Period, 12, "70", 7},
+        {"Period in the list", Period, 10, "100", 10},
+        {"Standard 20", Standard, 20, "ZVEI1", 0},
+        {"DecodeResponse 5", DecodeResponse, 5, GetLangOption(60057), 0},
+        {"Setting4 0", Setting4, 0, "10", 1},
+        {"Setting5 20", Setting5, 20, "10", 0},
+        {"Setting6 0", Setting6, 0, "10", 1},
+        {"Setting7 3", Setting7, 3, "Off", 0},
+        {"Setting7 80", Setting7, 80, "Off", 0},
+        {"Setting7 in the list", Setting7, 20, "20", 20},
+        {"FirstDelay 0", FirstDelay, 0, "70", 7},
+        {"FirstDelay 300", FirstDelay, 300, "70", 7},
+        {"PauseTime 300", PauseTime, 300, "0", 0},
+        {"DecodeTime -1", DecodeTime, -1, "0", 0},
+        {"PauseCode 14", PauseCode, 14, "Off", 0},
+        {"PauseCode in the list", PauseCode, 13, "D", 13},
+        {"PTT-ID Standard 14", PttIdStandard, 14, "ZVEI1", 0},
+        {"PTT-ID Period 0", PttIdPeriod, 0, "70", 7},
+        {"PTT-ID Period 11", PttIdPeriod, 11, "70", 7},
+    };
+    for (const auto &c : cases) {
+        FiveToneSet f;
+        f.OwnId = "12345";
+        f.Period = 7;
+        f.Setting4 = 1;
+        f.Setting6 = 1;
+        f.FirstDelay = 7;
+        f.PttId[1].Period = 7;
+        SetField(f, c.field, c.stored);
+        const FiveToneChoices shown = ShowFiveToneSettings(f);
+        const PttIdChoices ptt = ShowPttIdCode(f.PttId[1]);
+        EXPECT_EQ(ShownText(shown, ptt, c.field), c.shown) << c.what;
+        EXPECT_EQ(FieldValue(f, c.field), c.stored) << c.what; // opening, then Cancel: as it was
+        StoreFiveToneSettings(f, shown);                          // OK without a change
+        StorePttIdCode(f.PttId[1], ptt, shown.ownId);
+        EXPECT_EQ(FieldValue(f, c.field), c.afterOk) << c.what;
+    }
+    // A call-list entry's period outside 30..100 ms.
+    for (Byte period : {Byte(2), Byte(12)}) {
+        ToneCodeRec e = entry(1, "12345", 5, 0, period);
+        const CallRowCells row = ShowCallEntry(e, "67890", kTexts);
+        EXPECT_EQ(row.period, "70") << int(period);
+        EXPECT_EQ(e.Period, period);
+        StoreCallEntry(e, "67890", row);
+        EXPECT_EQ(e.Period, 7) << int(period);
+    }
 }
 
 TEST(FiveToneCodes, Mid5ToneNoEAndFit)
