@@ -597,6 +597,10 @@ std::optional<std::vector<TleSet>> Frm_Satellite::fetchSets(IssMatch &iss)
     default:
         break;
     }
+    if (sets && sets->empty()) {
+        sets.reset();
+        error = QStringLiteral("The answer holds no orbital elements.");
+    }
     if (!sets && !error.isEmpty())
         Messages::current().show(QStringLiteral("error：") + error, MsgButtons::Ok, MsgIcon::Information,
                                  QStringLiteral("LW"));
@@ -657,7 +661,10 @@ void Frm_Satellite::Command2_Click()
         return;
     std::string bytes;
     SatTable table = gSatList;
-    if (!ReadWholeFile(std::filesystem::path(toStd(path)), bytes) || !LoadTleSets(table, TleSets(TleLines(bytes)))) {
+    std::vector<TleSet> sets;
+    if (ReadWholeFile(std::filesystem::path(toStd(path)), bytes))
+        sets = TleSets(TleLines(bytes));
+    if (sets.empty() || !LoadTleSets(table, sets)) {
         MsgBox(QStringLiteral("GPS Data Down Error"));
         MsgBox(QStringLiteral("GPS data File is Error"));
         return;

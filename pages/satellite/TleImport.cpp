@@ -92,11 +92,20 @@ std::vector<std::string> TleLines(std::string_view text)
     return lines;
 }
 
+bool IsTleElementLine(std::string_view line, char number)
+{
+    constexpr std::size_t kLength = 69;
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\r' || line.back() == '\n'))
+        line.remove_suffix(1);
+    return line.size() == kLength && line[0] == number && line[1] == ' ';
+}
+
 std::vector<TleSet> TleSets(const std::vector<std::string> &lines)
 {
     std::vector<TleSet> sets;
     for (std::size_t i = 0; i + 2 < lines.size(); i += 3)
-        sets.push_back({cleanName(lines[i]), lines[i + 1], lines[i + 2]});
+        if (IsTleElementLine(lines[i + 1], '1') && IsTleElementLine(lines[i + 2], '2'))
+            sets.push_back({cleanName(lines[i]), lines[i + 1], lines[i + 2]});
     return sets;
 }
 

@@ -22,8 +22,14 @@ struct TleSet {
 // after the final LF is not a line.
 std::vector<std::string> TleLines(std::string_view text);
 
-// The complete three-line sets of the lines, in order; a set left short at
-// the end is dropped.
+// Whether a line has the form of element line 1 or 2 (number): it begins
+// with the number and a blank and is 69 characters long once trailing
+// blanks and line ends are cut. The checksum is not tested.
+bool IsTleElementLine(std::string_view line, char number);
+
+// The complete three-line sets of the lines, in order, whose element lines
+// have their form; a set left short at the end and a set of other text
+// (a web page, for instance) are dropped.
 std::vector<TleSet> TleSets(const std::vector<std::string> &lines);
 
 // Characters first..last (counted from 1) of a line; what there is of them.

@@ -46,6 +46,59 @@ TEST(TleText, LinesAndSets)
     EXPECT_EQ(TleColumns("1 25544U 98067A   24001", 19, 43), "24001");
 }
 
+TEST(TleText, ElementLineForm)
+{
+    const std::string blanks68(68, ' ');
+    struct Case {
+        const char *what;
+        std::string line;
+        char number;
+        bool element;
+    };
+    const Case cases[] = {
+        {"line 1", kLine1, '1', true},
+        {"line 2", kLine2, '2', true},
+        {"line 1 asked as line 2", kLine1, '2', false},
+        {"line 2 asked as line 1", kLine2, '1', false},
+        {"a wrong checksum", kLine1.substr(0, 68) + "0", '1', true},
+        {"no checksum digit (68 characters)", kLine1.substr(0, 68), '1', false},
+        {"70 characters", kLine1 + "0", '1', false},
+        {"trailing blanks and CR LF cut", kLine2 + "   \r\n", '2', true},
+        {"a CR left in the line", kLine2 + "\r", '2', true},
+        {"no blank after the number", "1" + kLine1.substr(2) + "0", '1', false},
+        {"a leading blank", " " + kLine1.substr(0, 68), '1', false},
+        {"69 characters of blanks", " " + blanks68, '1', false},
+        {"a blank in place of the number", " " + kLine1.substr(1), '1', false},
+        {"a page's line", "<p>You need permission to use this network.</p>", '1', false},
+        {"empty", "", '1', false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(IsTleElementLine(c.line, c.number), c.element) << c.what;
+}
+
+TEST(TleText, SetsOfOtherTextAreDropped)
+{
+    const std::vector<std::string> lines = {
+        "GOOD ONE",      kLine1,        kLine2,                 // taken
+        "<html>",        "<head>",      "<title>Login</title>", // a page
+        "LINES SWAPPED", kLine2,        kLine1,                 // not in their order
+        "CUT SHORT",     kLine1,        kLine2.substr(0, 60),   // line 2 cut
+        "GOOD TWO",      kLine1 + "  ", kLine2 + "\r",          // trailing blanks and CR
+    };
+    const auto s = TleSets(lines);
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[0].name, "GOOD ONE");
+    EXPECT_EQ(s[1].name, "GOOD TWO");
+    EXPECT_EQ(TleColumns(s[1].line1, 19, 43), "24001.50000000  .00016717");
+
+    // The file import counts the sets that pass: set k fills row k.
+    SatTable t = named({"OLD"});
+    ASSERT_TRUE(LoadTleSets(t, s));
+    EXPECT_EQ(t[0].TLE_Name.trimmed(), "GOOD ONE");
+    EXPECT_EQ(t[1].TLE_Name.trimmed(), "GOOD TWO");
+    EXPECT_EQ(t[2].TLE_Name.trimmed(), "");
+}
+
 TEST(TleText, Matching)
 {
     SatTable t = named({"AO-91", "ISS (ZARYA) 2", "SO-50 A", "so-50 b", "FO-29 "});

@@ -41,9 +41,38 @@ const QByteArray kSo50 = "SAUDISAT 1C (SO-50)\n"
                          "2 27607  64.5554 100.2345 0081234 210.3456 149.2345 14.80000000 12345\n";
 const QByteArray kOther = "MY CUBESAT\n"
                           "1 99999U 24001A   24003.75000000  .00000100  00000-0  10000-4 0  9999\n"
-                          "2 99999  97.0000 10.0000 0001000 90.0000 270.0000 15.00000000 10001\n";
+                          "2 99999  97.0000  10.0000 0001000  90.0000 270.0000 15.00000000100011\n";
 
 const QString kData = QStringLiteral(KEL7_TEST_DATA "/tls/");
+const QString kFailed = QStringLiteral("GPS data was not successfully downloaded,exit");
+
+// A captive portal's login page. Line 6, a name line, holds "iss" (in
+// "permission"), line 9 "iss " (in "dismiss ").
+const QByteArray kPortal = "<!DOCTYPE html>\n"
+                           "<html>\n"
+                           "<head><title>Network login</title></head>\n"
+                           "<body>\n"
+                           "<h1>Welcome</h1>\n"
+                           "<form method=\"post\" action=\"/login\">\n"
+                           "<p>You need permission to use this network.</p>\n"
+                           "<input name=\"user\"><input name=\"pass\" type=\"password\">\n"
+                           "<button type=\"submit\">Log in</button></form>\n"
+                           "<p>Guests may dismiss this page after logging in.</p>\n"
+                           "</body>\n"
+                           "</html>\n";
+
+// Bytes of no text at all (a fixed pseudo-random sequence).
+QByteArray binaryBytes()
+{
+    QByteArray b;
+    quint32 x = 20240101;
+    for (int i = 0; i < 8192; ++i) {
+        x = x * 1103515245u + 12345u;
+        b += char(x >> 24);
+    }
+    return b;
+}
+
 
 } // namespace
 
@@ -77,6 +106,20 @@ private:
         QCOMPARE(page_->Combo5->currentIndex(), index);
     }
     void click(QPushButton *b) { QTest::mouseClick(b, Qt::LeftButton); }
+    // A table the operator keeps: the ISS marked Write, with its own element
+    // lines and frequencies.
+    void loadTable()
+    {
+        const QString csv = dir_.filePath(QStringLiteral("kept.csv"));
+        std::ofstream(csv.toStdString(), std::ios::binary)
+            << "\"isOk\",\"TLE_Name\",\"TLE_Line1\",\"TLE_Line2\",\"rxFreq1\"\r\n"
+               "\"1\",\"ISS (ZARYA)\",\"OLD LINE 1\",\"OLD LINE 2\",\"43780000\"\r\n"
+               "\"0\",\"SO-50\",\"OLD\",\"OLD\",\"1\"\r\n";
+        files_.answers = {csv};
+        click(page_->cmdLoadTable);
+        QCOMPARE(cell(1, ColName), QStringLiteral("ISS (ZARYA)"));
+        messages_.clear();
+    }
 
 private slots:
     void initTestCase()
@@ -299,6 +342,72 @@ private slots:
         QCOMPARE(messages_.texts(), (QStringList{QStringLiteral("GPS Data Down Error"),
                                                  QStringLiteral("GPS data File is Error")}));
         QCOMPARE(cell(1, ColName), QStringLiteral("SAUDISAT 1C (SO-50)"));
+    }
+
+    // A page of something else answered with status 200 is no element text:
+    // no row is added or changed, the ISS row named like a line of it keeps
+    // its element lines, and the download fails.
+    void answerOfNoElementsStoresNothing_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("source");
+        QTest::addColumn<bool>("update");
+        QTest::newRow("portal page, Http Download") << kPortal << 0 << false;
+        QTest::newRow("portal page, Http CSV Update") << kPortal << 0 << true;
+        QTest::newRow("portal page at an own address, Http Download") << kPortal << 2 << false;
+        QTest::newRow("portal page at an own address, Http CSV Update") << kPortal << 2 << true;
+        QTest::newRow("binary bytes, Http Download") << binaryBytes() << 0 << false;
+        QTest::newRow("binary bytes, Http CSV Update") << binaryBytes() << 0 << true;
+    }
+    void answerOfNoElementsStoresNothing()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, source);
+        QFETCH(bool, update);
+        loadTable();
+        http_->answers[QStringLiteral("/tle/dailytle.txt")] = {200, body};
+        chooseSource(source);
+        if (source == 2)
+            QTest::keyClicks(page_->Text2, http_->base() + QStringLiteral("/tle/dailytle.txt"));
+        const SatTable before = gSatList;
+        click(update ? page_->cmdHttpUpdate : page_->Command1);
+        QCOMPARE(http_->requests, QStringList{QStringLiteral("/tle/dailytle.txt")});
+        QCOMPARE(messages_.texts(),
+                 (QStringList{QStringLiteral("error：The answer holds no orbital elements."), kFailed}));
+        QVERIFY(gSatList == before);
+        QCOMPARE(cell(1, ColWrite), QStringLiteral("Yes"));
+        QCOMPARE(cell(3, ColName), QString());
+    }
+
+    // The file import takes the well-formed sets only, from row 0; a file
+    // without one fails and leaves the table.
+    void fileImportTakesWellFormedSetsOnly()
+    {
+        loadTable();
+        const SatTable before = gSatList;
+        const QString file = dir_.filePath(QStringLiteral("portal.txt"));
+        for (const QByteArray &bytes : {kPortal, binaryBytes()}) {
+            std::ofstream(file.toStdString(), std::ios::binary | std::ios::trunc) << bytes.toStdString();
+            files_.answers = {file};
+            messages_.clear();
+            click(page_->Command2);
+            QCOMPARE(messages_.texts(), (QStringList{QStringLiteral("GPS Data Down Error"),
+                                                     QStringLiteral("GPS data File is Error")}));
+            QVERIFY(gSatList == before);
+        }
+        // A set whose line 2 is cut short, between two good ones.
+        const QByteArray cut = "CUT SHORT\n"
+                               "1 99998U 24001A   24003.75000000  .00000100  00000-0  10000-4 0  9999\n"
+                               "2 99998  97.0000  10.0000 0001000  90.0000 270.0000 15.0000000010001\n";
+        std::ofstream(file.toStdString(), std::ios::binary | std::ios::trunc)
+            << (kSo50 + kPortal.left(kPortal.indexOf("<body>")) + cut + kIss).toStdString();
+        files_.answers = {file};
+        messages_.clear();
+        click(page_->Command2);
+        QCOMPARE(messages_.texts(), QStringList());
+        QCOMPARE(cell(1, ColName), QStringLiteral("SAUDISAT 1C (SO-50)"));
+        QCOMPARE(cell(2, ColName), QStringLiteral("ISS (ZARYA)"));
+        QCOMPARE(gSatList[1].TLE_Line1.trimmed(), std::string("24001.50000000  .00016717"));
     }
 };
 
