@@ -18,12 +18,18 @@
 #include "forms/TestMessages.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 #include <filesystem>
@@ -45,6 +51,7 @@ const QByteArray kOther = "MY CUBESAT\n"
 
 const QString kData = QStringLiteral(KEL7_TEST_DATA "/tls/");
 const QString kFailed = QStringLiteral("GPS data was not successfully downloaded,exit");
+constexpr qint64 kDefaultCap = 4 * 1024 * 1024;
 
 // A captive portal's login page. Line 6, a name line, holds "iss" (in
 // "permission"), line 9 "iss " (in "dismiss ").
@@ -73,6 +80,66 @@ QByteArray binaryBytes()
     return b;
 }
 
+// The process's peak resident size in kB, and its reset where the system
+// allows it (otherwise the peak so far stays the base).
+qint64 peakKiB()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    return -1;
+}
+void resetPeak()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+} // namespace
+
+// QtGui's queue of window system events (its header is among Qt's private
+// headers, which nothing else here needs). A platform queues the operator's
+// input there; QTest sends its events at once instead, past any event loop
+// that would hold input back.
+class QWindowSystemInterface {
+public:
+    struct AsynchronousDelivery {};
+    template <typename Delivery>
+    static bool handleMouseEvent(QWindow *window, const QPointF &local, const QPointF &global, Qt::MouseButtons state,
+                                 Qt::MouseButton button, QEvent::Type type, Qt::KeyboardModifiers mods,
+                                 Qt::MouseEventSource source);
+    template <typename Delivery>
+    static bool handleCloseEvent(QWindow *window);
+};
+
+namespace {
+
+using Queue = QWindowSystemInterface::AsynchronousDelivery;
+
+// A left click on a widget, queued as the window system queues it.
+void queueClick(QWidget *w)
+{
+    QWidget *top = w->window();
+    const QPoint centre = w->rect().center();
+    const QPointF local = w->mapTo(top, centre);
+    const QPointF global = w->mapToGlobal(centre);
+    QWindowSystemInterface::handleMouseEvent<Queue>(top->windowHandle(), local, global, Qt::LeftButton,
+                                                    Qt::LeftButton, QEvent::MouseButtonPress, Qt::NoModifier,
+                                                    Qt::MouseEventNotSynthesized);
+    QWindowSystemInterface::handleMouseEvent<Queue>(top->windowHandle(), local, global, Qt::NoButton,
+                                                    Qt::LeftButton, QEvent::MouseButtonRelease, Qt::NoModifier,
+                                                    Qt::MouseEventNotSynthesized);
+}
+
+// The window's close button of the window manager, queued likewise.
+void queueClose(QWidget *top)
+{
+    QWindowSystemInterface::handleCloseEvent<Queue>(top->windowHandle());
+}
 
 } // namespace
 
@@ -344,6 +411,76 @@ private slots:
         QCOMPARE(cell(1, ColName), QStringLiteral("SAUDISAT 1C (SO-50)"));
     }
 
+    // An answer without end stops at the size cap whatever its framing; the
+    // program's memory grows by a read buffer, not by what is offered.
+    void endlessAnswerEndsAtTheCap_data()
+    {
+        QTest::addColumn<int>("send");
+        QTest::newRow("chunked") << int(CannedAnswer::Send::Chunked);
+        QTest::newRow("declared length") << int(CannedAnswer::Send::Declared);
+        QTest::newRow("no length") << int(CannedAnswer::Send::Unframed);
+    }
+    void endlessAnswerEndsAtTheCap()
+    {
+        QFETCH(int, send);
+        http_->answers[QStringLiteral("/tle/dailytle.txt")] = {200, kIss, CannedAnswer::Send(send)};
+        page_->setFetchLimits({20000, kDefaultCap}, 20000);
+        chooseSource(0);
+        const SatTable before = gSatList;
+        resetPeak();
+        const qint64 base = peakKiB();
+        QVERIFY(base > 0);
+        click(page_->Command1);
+        const qint64 grown = peakKiB() - base;
+        QCOMPARE(messages_.texts(), (QStringList{QStringLiteral("error：The answer is too large."), kFailed}));
+        // The cap and a few MB; taking in all that is offered grew it by
+        // hundreds of MB.
+        QVERIFY2(grown < (kDefaultCap + 8 * 1024 * 1024) / 1024,
+                 qPrintable(QStringLiteral("peak memory grew by %1 kB").arg(grown)));
+        QVERIFY(http_->streamed < http_->streamLimit);
+        QVERIFY(gSatList == before);
+    }
+
+    // A service that takes the name queries and never answers them, or that
+    // cannot be reached after its root check, ends the query at its first
+    // name; the table stays as it was.
+    void stalledServiceEndsTheQuery_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<bool>("update");
+        QTest::newRow("no answer, Http Download") << false << false;
+        QTest::newRow("no answer, Http CSV Update") << false << true;
+        QTest::newRow("cannot connect, Http Download") << true << false;
+        QTest::newRow("cannot connect, Http CSV Update") << true << true;
+    }
+    void stalledServiceEndsTheQuery()
+    {
+        QFETCH(bool, refused);
+        QFETCH(bool, update);
+        loadTable();
+        http_->answers[QStringLiteral("/")] = {200, "service"};
+        if (refused)
+            http_->listenFor = 1; // the root check only
+        else
+            http_->fallback.send = CannedAnswer::Send::Never;
+        page_->setFetchLimits({300, kDefaultCap}, 20000);
+        chooseSource(1);
+        const SatTable before = gSatList;
+        QElapsedTimer clock;
+        clock.start();
+        click(update ? page_->cmdHttpUpdate : page_->Command1);
+        const qint64 ms = clock.elapsed();
+        QCOMPARE(int(messages_.texts().size()), 2);
+        QCOMPARE(messages_.texts().first(), refused ? QStringLiteral("error：Connection refused")
+                                                    : QStringLiteral("error：The server did not answer in time."));
+        QCOMPARE(messages_.texts().last(), kFailed);
+        // The root, then (when it can still be reached) the first name only.
+        QCOMPARE(int(http_->requests.size()), refused ? 1 : 2);
+        QVERIFY2(ms < 5000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+        QVERIFY(gSatList == before);
+        QCOMPARE(cell(1, ColName), QStringLiteral("ISS (ZARYA)"));
+    }
+
     // A page of something else answered with status 200 is no element text:
     // no row is added or changed, the ISS row named like a line of it keeps
     // its element lines, and the download fails.
@@ -408,6 +545,60 @@ private slots:
         QCOMPARE(cell(1, ColName), QStringLiteral("SAUDISAT 1C (SO-50)"));
         QCOMPARE(cell(2, ColName), QStringLiteral("ISS (ZARYA)"));
         QCOMPARE(gSatList[1].TLE_Line1.trimmed(), std::string("24001.50000000  .00016717"));
+    }
+
+    // The operator clicks "Http Download" again and closes the window while a
+    // slow download runs: neither is acted on, then or after it. The page
+    // refuses to close meanwhile, also as a child window.
+    void inputDuringADownloadIsDropped_data()
+    {
+        QTest::addColumn<bool>("child");
+        QTest::newRow("own window") << false;
+        QTest::newRow("child of a main window") << true;
+    }
+    void inputDuringADownloadIsDropped()
+    {
+        QFETCH(bool, child);
+        QMainWindow main;
+        QMdiSubWindow *sub = nullptr;
+        // The page is the fixture's: the main window must not delete it.
+        auto release = qScopeGuard([&] {
+            if (child)
+                page_->setParent(nullptr);
+        });
+        if (child) {
+            auto *area = new QMdiArea;
+            main.setCentralWidget(area);
+            sub = area->addSubWindow(page_);
+            sub->move(0, 0);
+            main.resize(page_->width() + 200, page_->height() + 200);
+            main.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&main));
+        }
+        QWidget *top = child ? static_cast<QWidget *>(&main) : page_;
+        const QPoint centre = page_->Command1->rect().center();
+        QCOMPARE(top->childAt(page_->Command1->mapTo(top, centre)), page_->Command1);
+
+        http_->answers[QStringLiteral("/tle/dailytle.txt")] = {200, kIss, CannedAnswer::Send::Whole, 200};
+        bool closed = true;
+        http_->onRequest = [&](const QString &) {
+            if (http_->requests.size() != 1)
+                return;
+            queueClick(page_->Command1);
+            queueClose(top);
+            closed = child ? sub->close() : page_->close();
+        };
+        chooseSource(0);
+        click(page_->Command1);
+        // Input held back by the download would come now.
+        QCoreApplication::processEvents();
+        QCOMPARE(http_->requests, QStringList{QStringLiteral("/tle/dailytle.txt")});
+        QVERIFY(!closed);
+        QVERIFY(top->isVisible());
+        QVERIFY(page_->isVisible());
+        QCOMPARE(messages_.texts(), QStringList());
+        QCOMPARE(cell(1, ColName), QStringLiteral("ISS (ZARYA)"));
+        QVERIFY(page_->Command1->isEnabled());
     }
 };
 
