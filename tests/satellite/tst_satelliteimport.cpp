@@ -31,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <filesystem>
 #include <fstream>
@@ -101,23 +102,10 @@ void resetPeak()
 
 } // namespace
 
-// QtGui's queue of window system events (its header is among Qt's private
-// headers, which nothing else here needs). A platform queues the operator's
-// input there; QTest sends its events at once instead, past any event loop
-// that would hold input back.
-class QWindowSystemInterface {
-public:
-    struct AsynchronousDelivery {};
-    template <typename Delivery>
-    static bool handleMouseEvent(QWindow *window, const QPointF &local, const QPointF &global, Qt::MouseButtons state,
-                                 Qt::MouseButton button, QEvent::Type type, Qt::KeyboardModifiers mods,
-                                 Qt::MouseEventSource source);
-    template <typename Delivery>
-    static bool handleCloseEvent(QWindow *window);
-};
-
 namespace {
 
+// Input queued as a window system queues the operator's input; QTest sends
+// its events at once instead, past any event loop that would hold input back.
 using Queue = QWindowSystemInterface::AsynchronousDelivery;
 
 // A left click on a widget, queued as the window system queues it.
