@@ -140,6 +140,20 @@ std::string PadId(std::string id)
     return id;
 }
 
+const std::array<ShownList, 11> kShownLists{{
+    {ListAni, &Shown::ani},
+    {ListSendTime, &Shown::sendTime},
+    {ListPttIdMode, &Shown::pttIdMode},
+    {ListSeparator, &Shown::separator},
+    {ListGroupCode, &Shown::groupCode},
+    {ListDecodeResponse, &Shown::decodeResponse},
+    {ListFirstDigitDelay, &Shown::firstDigitDelay},
+    {ListPreSendDelay, &Shown::preSendDelay},
+    {ListResetTime, &Shown::resetTime},
+    {ListPostSendDelay, &Shown::postSendDelay},
+    {ListPauseTime, &Shown::pauseTime},
+}};
+
 Shown ShowDtmfData(const DtmfSettings &stored)
 {
     // Shown repaired; the record keeps its bytes until the page stores.

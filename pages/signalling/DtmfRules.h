@@ -53,6 +53,13 @@ struct Shown {
     bool operator==(const Shown &) const = default;
 };
 
+// Each list of the page and the item index of Shown it shows.
+struct ShownList {
+    int list;
+    int Shown::*index;
+};
+extern const std::array<ShownList, 11> kShownLists;
+
 // Repairs the record's out-of-range values in place, then returns it as shown.
 Shown ShowDtmfData(const DtmfSettings &stored);
 

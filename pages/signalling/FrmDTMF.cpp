@@ -158,20 +158,9 @@ void FrmDTMF::FillDtmfLists()
 void FrmDTMF::ShowDtmfData()
 {
     const Shown s = DtmfRules::ShowDtmfData(gDocHead.Signal.Dtmf);
-    const std::array<std::pair<int, int>, 11> lists{{{ListAni, s.ani},
-                                                     {ListSendTime, s.sendTime},
-                                                     {ListPttIdMode, s.pttIdMode},
-                                                     {ListSeparator, s.separator},
-                                                     {ListGroupCode, s.groupCode},
-                                                     {ListDecodeResponse, s.decodeResponse},
-                                                     {ListFirstDigitDelay, s.firstDigitDelay},
-                                                     {ListPreSendDelay, s.preSendDelay},
-                                                     {ListResetTime, s.resetTime},
-                                                     {ListPostSendDelay, s.postSendDelay},
-                                                     {ListPauseTime, s.pauseTime}}};
-    for (const auto &[list, index] : lists) {
+    for (const auto &[list, index] : kShownLists) {
         QSignalBlocker block(Combo1[list]);
-        Combo1[list]->setCurrentIndex(index);
+        Combo1[list]->setCurrentIndex(s.*index);
     }
     Text3->setText(qs(s.id));
     setCodeTexts(s.codes);
@@ -181,18 +170,9 @@ void FrmDTMF::ShowDtmfData()
 Shown FrmDTMF::shownNow() const
 {
     Shown s;
-    s.ani = Combo1[ListAni]->currentIndex();
-    s.sendTime = Combo1[ListSendTime]->currentIndex();
-    s.pttIdMode = Combo1[ListPttIdMode]->currentIndex();
+    for (const auto &[list, index] : kShownLists)
+        s.*index = Combo1[list]->currentIndex();
     s.id = Text3->text().toStdString();
-    s.separator = Combo1[ListSeparator]->currentIndex();
-    s.groupCode = Combo1[ListGroupCode]->currentIndex();
-    s.decodeResponse = Combo1[ListDecodeResponse]->currentIndex();
-    s.firstDigitDelay = Combo1[ListFirstDigitDelay]->currentIndex();
-    s.preSendDelay = Combo1[ListPreSendDelay]->currentIndex();
-    s.resetTime = Combo1[ListResetTime]->currentIndex();
-    s.postSendDelay = Combo1[ListPostSendDelay]->currentIndex();
-    s.pauseTime = Combo1[ListPauseTime]->currentIndex();
     s.sideTone = Check1->isChecked();
     s.codes = codeTexts();
     return s;

@@ -73,21 +73,12 @@ TEST(DtmfRules, ListsHaveTheirItems)
 // The text a list shows for the record as shown; "" for no item.
 std::string ShownText(const Shown &s, int list)
 {
-    const std::array<std::pair<int, int>, 11> indices{{{ListAni, s.ani},
-                                                       {ListSendTime, s.sendTime},
-                                                       {ListPttIdMode, s.pttIdMode},
-                                                       {ListSeparator, s.separator},
-                                                       {ListGroupCode, s.groupCode},
-                                                       {ListDecodeResponse, s.decodeResponse},
-                                                       {ListFirstDigitDelay, s.firstDigitDelay},
-                                                       {ListPreSendDelay, s.preSendDelay},
-                                                       {ListResetTime, s.resetTime},
-                                                       {ListPostSendDelay, s.postSendDelay},
-                                                       {ListPauseTime, s.pauseTime}}};
-    for (const auto &[l, index] : indices) {
+    for (const auto &[l, index] : kShownLists) {
+        if (l != list)
+            continue;
         const auto items = ListItems(l);
-        if (l == list)
-            return index >= 0 && index < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(index)] : "";
+        const int i = s.*index;
+        return i >= 0 && i < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(i)] : "";
     }
     return s.sideTone ? "ticked" : "clear"; // the side-tone box
 }
