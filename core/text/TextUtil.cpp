@@ -56,13 +56,17 @@ std::string_view TrimBlanks(std::string_view s)
     return s;
 }
 
+int ListPosition(long long value, std::size_t count)
+{
+    if (count == 0)
+        return -1;
+    return value >= 0 && static_cast<unsigned long long>(value) < count ? static_cast<int>(value) : 0;
+}
+
 std::string ListItemAt(const std::vector<std::string> &items, int index)
 {
-    if (items.empty())
-        return {};
-    if (index < 0 || index >= static_cast<int>(items.size()))
-        return items.front();
-    return items[static_cast<std::size_t>(index)];
+    const int position = ListPosition(index, items.size());
+    return position < 0 ? std::string() : items[static_cast<std::size_t>(position)];
 }
 
 int FindListItem(const std::vector<std::string> &items, std::string_view text)

@@ -22,6 +22,9 @@ std::string Trim(std::string_view text);
 // Blanks and tabs removed on both sides, as number texts are read.
 std::string_view TrimBlanks(std::string_view text);
 
+// The position a stored value shows in a list of count items: the value
+// itself inside the list, item 0 outside it, -1 for an empty list.
+int ListPosition(long long value, std::size_t count);
 // A list's item at index, or item 0's text when the index lies outside it
 // (empty for an empty list).
 std::string ListItemAt(const std::vector<std::string> &items, int index);

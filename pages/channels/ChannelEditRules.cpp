@@ -5,6 +5,7 @@
 #include "core/lang/LangText.h"
 #include "core/model/Globals.h"
 #include "core/platform/VbNumber.h"
+#include "core/text/TextUtil.h"
 #include "pages/channels/ChannelGridRules.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ int positionOf(const std::vector<std::string> &list, const std::string &text)
 ControlState byPosition(const std::vector<std::string> &list, int position)
 {
     ControlState s;
-    s.index = list.empty() ? -1 : (position >= 0 && position < static_cast<int>(list.size()) ? position : 0);
+    s.index = ListPosition(position, list.size());
     if (s.index >= 0)
         s.text = list[static_cast<std::size_t>(s.index)];
     return s;

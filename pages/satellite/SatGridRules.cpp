@@ -123,19 +123,16 @@ Editor EditorAt(const SatRecord &r, int col)
 
 int EditorIndex(const SatRecord &r, int col)
 {
-    auto inList = [](int index, std::size_t count) {
-        return index >= 0 && static_cast<std::size_t>(index) < count ? index : 0;
-    };
     if (col == ColWrite)
-        return inList(r.isOk, WriteItems().size());
+        return ListPosition(r.isOk, WriteItems().size());
     const ToneGroup *g = groupOf(col);
     if (!g)
         return 0;
     if (col == g->typeCol)
-        return inList(r.*(g->type), TypeEditorItems(col).size());
+        return ListPosition(r.*(g->type), TypeEditorItems(col).size());
     if (col == g->typeCol + 1)
-        return inList(r.*(g->ctcss), SatCtcssTexts().size());
-    return inList(r.*(g->dcs), SatDcsTexts().size());
+        return ListPosition(r.*(g->ctcss), SatCtcssTexts().size());
+    return ListPosition(r.*(g->dcs), SatDcsTexts().size());
 }
 
 std::string EditorText(const SatRecord &r, int col)

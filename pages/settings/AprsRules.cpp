@@ -27,9 +27,7 @@ std::vector<std::string> TimeItems()
 
 int ShownIndex(int value, int itemCount)
 {
-    if (itemCount <= 0)
-        return -1;
-    return value >= 0 && value < itemCount ? value : 0;
+    return ListPosition(value, static_cast<std::size_t>(std::max(itemCount, 0)));
 }
 
 ListChoices ShowAprsLists(const AprsInfo &rec)

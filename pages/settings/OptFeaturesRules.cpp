@@ -107,9 +107,7 @@ int IndexOf(const std::vector<std::string> &items, const std::string &text)
 // The item at index, the first item when index is outside, -1 when empty.
 int Clamped(const std::vector<std::string> &items, int index)
 {
-    if (items.empty())
-        return -1;
-    return index >= 0 && index < static_cast<int>(items.size()) ? index : 0;
+    return ListPosition(index, items.size());
 }
 
 } // namespace

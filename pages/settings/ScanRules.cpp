@@ -114,8 +114,7 @@ int ShownIndex(int list, const ScanInfo &scan, int itemCount)
     const ListSpec *spec = Spec(list);
     if (!spec || itemCount <= 0)
         return -1;
-    const int value = scan.*(spec->field);
-    return value >= 0 && value < itemCount ? value : 0;
+    return ListPosition(scan.*(spec->field), static_cast<std::size_t>(itemCount));
 }
 
 void StoreChoice(int list, int index, const std::string &text, ScanInfo &scan)

@@ -231,8 +231,7 @@ OpenList ListFor(int col, const AlertRec &rec, const AlertDoc &doc)
     OpenList list;
     auto byPosition = [&](int value) {
         list.items = FixedItems(col);
-        list.selected = list.items.empty() ? -1
-                        : (value >= 0 && value < static_cast<int>(list.items.size()) ? value : 0);
+        list.selected = ListPosition(value, list.items.size());
     };
     switch (col) {
     case ColEnabled: byPosition(rec.Enabled); break;

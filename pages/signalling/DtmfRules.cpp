@@ -46,7 +46,7 @@ int Repaired(Integer &value, int last)
 // value - first when inside first..last, else the first item.
 int IndexIn(int value, int first, int last)
 {
-    return value >= first && value <= last ? value - first : 0;
+    return ListPosition(value - first, static_cast<std::size_t>(last - first + 1));
 }
 
 std::string ShownCode(const FixedText<16> &code, Integer len)

@@ -28,10 +28,10 @@ bool endsWithSelfId(std::string_view text)
     return text.size() >= 6 && text.substr(text.size() - 6) == "SelfID";
 }
 
-// Position of value in 0..count-1, else 0.
+// Position of value in a list of count items (never empty), else 0.
 int positionOr0(int value, int count)
 {
-    return value >= 0 && value < count ? value : 0;
+    return ListPosition(value, static_cast<std::size_t>(count));
 }
 
 // Pause code list: none, B, C, D, F.

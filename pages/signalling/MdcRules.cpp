@@ -245,10 +245,8 @@ void StoreName(MdcIdEntry &entry, const std::string &text)
 
 BiisLists ShowBiisLists(const MdcSet &mdc)
 {
-    const auto shown = [](long long value, ListKind kind) {
-        return value >= 0 && value < static_cast<long long>(ListItems(kind).size()) ? static_cast<int>(value) : 0;
-    };
-    return {shown(mdc.CarrierTime, ListKind::TenSteps), shown(mdc.CountryCode, ListKind::Countries)};
+    return {ListPosition(mdc.CarrierTime, ListItems(ListKind::TenSteps).size()),
+            ListPosition(mdc.CountryCode, ListItems(ListKind::Countries).size())};
 }
 
 void StoreBiisLists(const BiisLists &shown, MdcSet &mdc)

@@ -26,7 +26,7 @@ std::string Tenths(long long tenths, bool keepFraction)
 // the first item.
 int IndexIn(int value, int first, int last)
 {
-    return value >= first && value <= last ? value - first : 0;
+    return ListPosition(value - first, static_cast<std::size_t>(last - first + 1));
 }
 
 constexpr int kEncodeTimeOffset = 5; // Combo1(0..2): index + 5 tenths of a second

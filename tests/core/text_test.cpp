@@ -32,6 +32,23 @@ TEST(TextUtil, GetFileNameTakesThePartAfterTheLastSeparator)
     EXPECT_EQ(GetModelName("KEL7\0\0"s), "KEL7");
 }
 
+// A stored position shows itself inside the list, item 0 outside it and
+// nothing in an empty list; the item's text follows the same rule.
+TEST(TextUtil, ListPositionFallsBackToTheFirstItem)
+{
+    const struct {
+        long long value;
+        std::size_t count;
+        int position;
+    } cases[] = {{0, 3, 0}, {2, 3, 2}, {3, 3, 0}, {-1, 3, 0}, {1LL << 40, 3, 0}, {0, 0, -1}, {5, 0, -1}};
+    for (const auto &c : cases)
+        EXPECT_EQ(ListPosition(c.value, c.count), c.position) << c.value << " of " << c.count;
+    const std::vector<std::string> items{"Off", "On"};
+    EXPECT_EQ(ListItemAt(items, 1), "On");
+    EXPECT_EQ(ListItemAt(items, 2), "Off");
+    EXPECT_EQ(ListItemAt({}, 0), "");
+}
+
 TEST(CodePage, RuleFollowsLocaleCodeAndSystemVersion)
 {
     struct Case { const char *locale; int major; CodePage expected; };
