@@ -50,6 +50,8 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include <limits>
+
 namespace {
 
 frmMain *gMainForm = nullptr;
@@ -920,10 +922,13 @@ void frmMain::restorePosition()
 {
     QSettings s(QStringLiteral("KEL7"), QStringLiteral("KEL7"));
     s.beginGroup(QStringLiteral("Settings"));
+    // A value that is no number or lies beyond an int takes its default.
     auto value = [&s](const char *key, int fallback) {
         const std::string text = s.value(QString::fromLatin1(key)).toString().toStdString();
         const std::optional<double> v = ParseNumber(text);
-        return v ? static_cast<int>(VbRoundToInt(*v)) : fallback;
+        const std::optional<long long> n =
+            v ? VbRoundToIntIn(*v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()) : std::nullopt;
+        return n ? static_cast<int>(*n) : fallback;
     };
     const int left = value("MainLeft", 100);
     const int top = value("MainTop", 100);

@@ -35,10 +35,10 @@ std::optional<Integer> toInteger(const std::string &value)
     auto n = ParseNumber(value);
     if (!n)
         return std::nullopt;
-    long long v = VbRoundToInt(*n);
-    if (v < std::numeric_limits<Integer>::min() || v > std::numeric_limits<Integer>::max())
+    auto v = VbRoundToIntIn(*n, std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max());
+    if (!v)
         return std::nullopt;
-    return static_cast<Integer>(v);
+    return static_cast<Integer>(*v);
 }
 
 void setInteger(Integer &field, const std::string &value)

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -96,9 +97,33 @@ double VbRound(double value, int digits)
     return digits == 0 ? r : r / scale;
 }
 
+namespace {
+
+constexpr double kTwoTo63 = 9223372036854775808.0;
+
+} // namespace
+
 long long VbRoundToInt(double value)
 {
-    return static_cast<long long>(std::nearbyint(value));
+    const double r = std::nearbyint(value);
+    if (std::isnan(r))
+        return 0;
+    if (r >= kTwoTo63)
+        return std::numeric_limits<long long>::max();
+    if (r < -kTwoTo63)
+        return std::numeric_limits<long long>::min();
+    return static_cast<long long>(r);
+}
+
+std::optional<long long> VbRoundToIntIn(double value, long long lo, long long hi)
+{
+    const double r = std::nearbyint(value);
+    if (!(r >= -kTwoTo63 && r < kTwoTo63)) // NaN fails too
+        return std::nullopt;
+    const long long n = static_cast<long long>(r);
+    if (n < lo || n > hi)
+        return std::nullopt;
+    return n;
 }
 
 std::string Format(double value, std::string_view pattern)
@@ -106,6 +131,11 @@ std::string Format(double value, std::string_view pattern)
     auto dot = pattern.find('.');
     std::size_t intDigits = dot == std::string_view::npos ? pattern.size() : dot;
     std::size_t decimals = dot == std::string_view::npos ? 0 : pattern.size() - dot - 1;
+
+    if (std::isnan(value))
+        return "nan";
+    if (std::isinf(value))
+        return value < 0 ? "-inf" : "inf";
 
     // The value as 15 significant decimal digits, as the runtime converts a
     // Double, then rounded half up at the requested decimals.
@@ -185,8 +215,6 @@ std::int16_t GetIntFromStr(std::string_view text, std::int16_t defaultValue, std
     auto n = ParseNumber(rest);
     if (!n)
         return defaultValue;
-    long long v = VbRoundToInt(*n);
-    if (v < -32768 || v > 32767)
-        return defaultValue;
-    return static_cast<std::int16_t>(v);
+    auto v = VbRoundToIntIn(*n, -32768, 32767);
+    return v ? static_cast<std::int16_t>(*v) : defaultValue;
 }

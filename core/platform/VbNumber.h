@@ -20,11 +20,16 @@ double Val(std::string_view text);
 
 // Rounds halves to even (VB Round, CInt and CLng).
 double VbRound(double value, int digits = 0);
+// Beyond the range of long long the nearest end of it; NaN gives 0.
 long long VbRoundToInt(double value);
+// The value rounded halves to even when that lies in lo..hi; nullopt
+// otherwise (NaN and infinities included).
+std::optional<long long> VbRoundToIntIn(double value, long long lo, long long hi);
 
 // Format with a pattern of "0" digits and an optional "." and "0" decimals
 // ("000.00000", "0.0", "00"): at least as many integer digits as the
-// pattern has, exactly its decimals, halves rounded away from zero.
+// pattern has, exactly its decimals, halves rounded away from zero. NaN and
+// the infinities give "nan", "inf" and "-inf".
 std::string Format(double value, std::string_view pattern);
 
 // Upper-case hexadecimal without leading zeros (VB Hex).

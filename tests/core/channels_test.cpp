@@ -146,6 +146,7 @@ TEST_F(ChannelTest, EveryFieldId)
         {26, "abc", [](auto &r) { return r.NR == 1; }, "not a number: unchanged"},
         {26, "2.5", [](auto &r) { return r.NR == 2; }, "halves to even"},
         {26, "99999", [](auto &r) { return r.NR == 2; }, "beyond an Integer: unchanged"},
+        {26, "99999999999999999999", [](auto &r) { return r.NR == 2; }, "beyond 64 bits: unchanged"},
         {27, "1000", [](auto &r) { return r.ScrambleFreq == 1300; }, "scramble freq low"},
         {27, "5000", [](auto &r) { return r.ScrambleFreq == 4100; }, "scramble freq high"},
         {27, "1300.5", [](auto &r) { return r.ScrambleFreq == 1300; }, "1300.5"},

@@ -4,14 +4,22 @@
 #include "pages/settings/FrmFM.h"
 
 #include "SettingsPageKit.h"
+#include "core/document/Defaults.h"
+#include "core/document/DocFile.h"
+#include "core/image/Validate.h"
 #include "core/model/Globals.h"
+#include "core/platform/Ini.h"
+#include "core/ui/UiServices.h"
 #include "forms/CellEditor.h"
 #include "forms/FlexGrid.h"
 #include "tests/shell/ShellFixture.h"
 
 #include <QPushButton>
+#include <QtEndian>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 class tst_FM : public QObject {
@@ -164,6 +172,49 @@ private slots:
         type(QStringLiteral("101"));
         page->close();
         QCOMPARE(fm(2).Freq, 101.0);
+    }
+
+    // A document file whose entry in use holds no number (NaN) shows it as
+    // such, keeps it when its editor is opened and left, and cannot be
+    // written.
+    void frequencyThatIsNoNumberFromAFile()
+    {
+        NewDocData();
+        fm(3) = {3, 1, 101.7};
+        const QString file = fx->path(QStringLiteral("fm-nan.dat"));
+        gDocFileName = file.toStdString();
+        QVERIFY(SaveDocFile());
+        std::string bytes;
+        QVERIFY(ReadWholeFile(gDocFileName, bytes));
+        const quint64 nanBits = 0x7FF8000000000000ULL;
+        for (int i : {0, 3}) {
+            const std::size_t at = 9624 + 12 * std::size_t(i);
+            QCOMPARE(qFromLittleEndian<qint16>(bytes.data() + at + 2), qint16(i == 3 ? 1 : 0));
+            bytes[at + 2] = 1; // in use
+            qToLittleEndian(nanBits, bytes.data() + at + 4);
+        }
+        QVERIFY(WriteFileAtomic(gDocFileName, bytes));
+        RecordingUi ui;
+        SetUiServices(&ui);
+        const bool ok = OpenDocFile();
+        SetUiServices(nullptr);
+        QVERIFY2(ok, ui.messages.empty() ? "" : ui.messages.front().c_str());
+        QVERIFY(std::isnan(fm(0).Freq) && std::isnan(fm(3).Freq));
+        const std::string opened = EncodeDocument(gDocHead, gFreData);
+
+        open();
+        QCOMPARE(grid()->TextMatrix(1, 1), QStringLiteral("nan"));
+        QCOMPARE(grid()->TextMatrix(4, 1), QStringLiteral("nan"));
+        clickCell(4);
+        QCOMPARE(page->Text1->text(), QStringLiteral("nan"));
+        clickCell(5);
+        QTest::mouseClick(page->CommandOK, Qt::LeftButton);
+        QCOMPARE(EncodeDocument(gDocHead, gFreData), opened);
+        QVERIFY(!IsDocModified());
+
+        const ImageProblems problems = ValidateForWrite();
+        QVERIFY(std::find(problems.begin(), problems.end(), ImageProblem{"FM", 0, "Freq", "nan"}) != problems.end());
+        QVERIFY(std::find(problems.begin(), problems.end(), ImageProblem{"FM", 3, "Freq", "nan"}) != problems.end());
     }
 
     void screenshotInBothLanguages()

@@ -416,6 +416,30 @@ private slots:
         QCOMPARE(win->size(), QSize(TwipsToPixels(14500, win.get()), TwipsToPixels(7500, win.get())));
     }
 
+    // A stored position out of every window's range, or no number at all,
+    // takes its default.
+    void storedPositionOutOfRangeTakesItsDefault_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("width");
+        QTest::newRow("beyond 64 bits") << QStringLiteral("99999999999999999999") << QStringLiteral("999999999999999999999999999999");
+        QTest::newRow("beyond 32 bits") << QStringLiteral("-3000000000") << QStringLiteral("2147483648");
+        QTest::newRow("not a number") << QStringLiteral("nan") << QStringLiteral("inf");
+    }
+    void storedPositionOutOfRangeTakesItsDefault()
+    {
+        QFETCH(QString, left);
+        QFETCH(QString, width);
+        QSettings s(QStringLiteral("KEL7"), QStringLiteral("KEL7"));
+        s.setValue(QStringLiteral("Settings/MainLeft"), left);
+        s.setValue(QStringLiteral("Settings/MainTop"), QStringLiteral("1440"));
+        s.setValue(QStringLiteral("Settings/MainWidth"), width);
+        s.sync();
+        show();
+        QCOMPARE(win->pos(), QPoint(TwipsToPixels(100, win.get()), TwipsToPixels(1440, win.get())));
+        QCOMPARE(win->width(), TwipsToPixels(14500, win.get()));
+    }
+
     void windowMenuListsThePages()
     {
         PageRegistry::add(QStringLiteral("FrmScanInfo"), [](QWidget *p) {
