@@ -228,6 +228,9 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 
 frmMain::~frmMain()
 {
+    // ~QWidget closes the MDI area after this destructor, and the area then
+    // reports that no page is active: nothing of this window may hear it.
+    disconnect(mdi_, nullptr, this, nullptr);
     if (gMainForm == this) {
         gMainForm = nullptr;
         SetChannelEditOpener(nullptr);

@@ -6,6 +6,7 @@
 #include "core/freq/Freq.h"
 #include "core/lang/Captions.h"
 #include "forms/EditCommandPage.h"
+#include "forms/ShowChildForm.h"
 #include "forms/Twips.h"
 #include "shell/EditIcons.h"
 #include "shell/MainWindow.h"
@@ -19,6 +20,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
@@ -203,6 +205,25 @@ private slots:
         QTRY_VERIFY(win->mdiArea()->subWindowList().isEmpty());
         QVERIFY(!win->action("mnuCHEdit")->isVisible());
         PageRegistry::remove(QStringLiteral("FrmOptFeatures"));
+    }
+
+    // Deleting a shown window ends its page area after the window's own
+    // members: the area's last "no page active" must not reach the window
+    // (a Qt assert in Debug, a use of freed memory under AddressSanitizer).
+    void deletedWhileAnotherPageIsActive()
+    {
+        PageRegistry::add(QStringLiteral("FrmOptFeatures"), [](QWidget *p) { return new QWidget(p); });
+        auto unregister = qScopeGuard([] { PageRegistry::remove(QStringLiteral("FrmOptFeatures")); });
+        show();
+        clickNode(QStringLiteral("N2"));
+        QMdiSubWindow *channels = FindChildForm(win->mdiArea(), QStringLiteral("frmCommChInfo"));
+        QVERIFY(channels);
+        channels->close();
+        QTRY_COMPARE(win->mdiArea()->subWindowList().size(), 1);
+        QCOMPARE(win->mdiArea()->activeSubWindow()->widget()->objectName(), QStringLiteral("FrmOptFeatures"));
+        QVERIFY(win->isVisible());
+        win.reset();
+        QCOMPARE(MainForm(), nullptr);
     }
 
     void channelEditButtonsShowEditIcons()
