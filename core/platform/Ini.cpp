@@ -74,10 +74,14 @@ bool keyValue(std::string_view line, std::string_view &key, std::string_view &va
     return !key.empty();
 }
 
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+bool hasBom(const std::string &text) { return text.starts_with(kBom); }
+
 std::string stripBom(std::string text)
 {
-    if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0)
-        text.erase(0, 3);
+    if (hasBom(text))
+        text.erase(0, kBom.size());
     return text;
 }
 
@@ -210,6 +214,9 @@ bool WriteIniString(const std::filesystem::path &file, std::string_view section,
 {
     std::string text;
     bool exists = ReadWholeFile(file, text);
+    // The sections as the reader sees them; the mark stays in front.
+    const bool bom = exists && hasBom(text);
+    text = stripBom(std::move(text));
     const bool crlf = exists && text.find("\r\n") != std::string::npos;
     std::vector<std::string> lines = exists ? splitLines(text) : std::vector<std::string>{};
     const std::string entry = std::string(key) + "=" + std::string(value);
@@ -249,7 +256,7 @@ bool WriteIniString(const std::filesystem::path &file, std::string_view section,
             lines.insert(lines.begin() + lastInSection + 1, entry);
         }
     }
-    std::string out;
+    std::string out(bom ? kBom : std::string_view());
     for (const auto &l : lines)
         out += l + (crlf ? "\r\n" : "\n");
     return WriteFileAtomic(file, out);

@@ -72,6 +72,24 @@ TEST_F(IniTest, WriteCreatesFileAndSectionAndKeepsCrLf)
     EXPECT_EQ(read(), "[a]\r\nk=2\r\n");
 }
 
+// An editor may save the file with a UTF-8 byte order mark: the writer
+// finds the sections the reader finds and keeps the mark in front.
+TEST_F(IniTest, WriteSeesTheSectionsBehindAByteOrderMark)
+{
+    write("\xEF\xBB\xBF[language]\r\nIsFirstRun=0\r\ncomPort=/dev/ttyUSB0\r\n");
+    ASSERT_TRUE(WriteIniString(file, "language", "comPort", "/dev/ttyUSB1"));
+    ASSERT_TRUE(WriteIniString(file, "language", "curSateLlite", "2"));
+    EXPECT_EQ(read(), "\xEF\xBB\xBF[language]\r\nIsFirstRun=0\r\ncomPort=/dev/ttyUSB1\r\ncurSateLlite=2\r\n");
+    EXPECT_EQ(ReadIniString(file, "language", "comPort"), "/dev/ttyUSB1");
+    EXPECT_EQ(ReadIniString(file, "language", "curSateLlite"), "2");
+
+    // A mark alone: the new section comes after it.
+    write("\xEF\xBB\xBF");
+    ASSERT_TRUE(WriteIniString(file, "language", "comPort", "/dev/ttyS0"));
+    EXPECT_EQ(read(), "\xEF\xBB\xBF[language]\ncomPort=/dev/ttyS0\n");
+    EXPECT_EQ(ReadIniString(file, "language", "comPort"), "/dev/ttyS0");
+}
+
 TEST_F(IniTest, FailedWriteLeavesTheOldFile)
 {
     write("[a]\nk=1\n");

@@ -192,6 +192,26 @@ TEST_F(StartupTest, ExistingSetupIsKeptAndFirstRunCleared)
     EXPECT_TRUE(ui.messages.empty());
 }
 
+// A file an editor saved with a UTF-8 byte order mark: the first-run reset
+// and the port chosen later (as Setting -> Set COM writes it) hold at the
+// next start, in the one section the file has.
+TEST_F(StartupTest, SetupWithAByteOrderMarkKeepsWhatIsWritten)
+{
+    writeDecTable();
+    writeFile(setupFile(), "\xEF\xBB\xBF[language]\r\nIsFirstRun=1\r\ncomPort=/dev/ttyUSB1\r\n");
+    Main();
+    EXPECT_EQ(gIsFirstRun, 1);
+    EXPECT_EQ(gComPort, "/dev/ttyUSB1");
+    ASSERT_TRUE(WriteIniString(setupFile(), "language", "comPort", "/dev/ttyUSB0"));
+
+    Main();
+    EXPECT_EQ(gIsFirstRun, 0);
+    EXPECT_EQ(gComPort, "/dev/ttyUSB0");
+    const std::string text = readFile(setupFile());
+    EXPECT_TRUE(text.starts_with("\xEF\xBB\xBF[language]\r\n")) << text;
+    EXPECT_EQ(text.find("[language]", 4), std::string::npos) << text; // one section
+}
+
 TEST_F(StartupTest, BrokenSetupValuesGetDefaultsAndAreWrittenBack)
 {
     writeDecTable();
