@@ -240,15 +240,19 @@ ByNameResult DownTleByName(const QString &base, const std::function<void(int)> &
         }
         if (!r.ok)
             continue;
-        for (const std::string &line : TleLines(std::string_view(r.body.constData(), std::size_t(r.body.size())))) {
-            if (Trim(line) == "No GP data found")
-                continue;
+        std::vector<std::string> answer;
+        for (const std::string &line : TleLines(std::string_view(r.body.constData(), std::size_t(r.body.size()))))
+            if (Trim(line) != "No GP data found")
+                answer.push_back(GetTrimStr(line));
+        // Only whole sets join the collection, so one answer of other text
+        // cannot shift the sets of the names after it.
+        for (const std::string &line : TleSetLines(answer)) {
             if (result.lines.size() >= kMaxQueryLines) {
                 result.error = QStringLiteral("Too many lines.");
                 result.lines.clear();
                 return result;
             }
-            result.lines.push_back(GetTrimStr(line));
+            result.lines.push_back(line);
         }
         if (progress)
             progress(TleQueryProgress(result.lines.size()));

@@ -40,7 +40,8 @@ std::optional<QUrl> OtherAddress(const QString &typed, QString *why = nullptr);
 
 // The query by name: the service root must answer; then every built-in
 // name is asked, names the service answers with another status are
-// skipped, "No GP data found" adds nothing. A name that gets no answer in
+// skipped, "No GP data found" adds nothing, and of every other answer only
+// its whole element sets are kept. A name that gets no answer in
 // time or no connection ends the whole query as failed. progress gets
 // 0..100 as lines come in. The collected lines are kept in abc.txt in the
 // per-user folder.

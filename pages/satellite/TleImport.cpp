@@ -100,13 +100,32 @@ bool IsTleElementLine(std::string_view line, char number)
     return line.size() == kLength && line[0] == number && line[1] == ' ';
 }
 
+namespace {
+
+// Whether lines i..i+2 are a name and the two element lines.
+bool isWholeSet(const std::vector<std::string> &lines, std::size_t i)
+{
+    return IsTleElementLine(lines[i + 1], '1') && IsTleElementLine(lines[i + 2], '2');
+}
+
+} // namespace
+
 std::vector<TleSet> TleSets(const std::vector<std::string> &lines)
 {
     std::vector<TleSet> sets;
     for (std::size_t i = 0; i + 2 < lines.size(); i += 3)
-        if (IsTleElementLine(lines[i + 1], '1') && IsTleElementLine(lines[i + 2], '2'))
+        if (isWholeSet(lines, i))
             sets.push_back({cleanName(lines[i]), lines[i + 1], lines[i + 2]});
     return sets;
+}
+
+std::vector<std::string> TleSetLines(const std::vector<std::string> &lines)
+{
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i + 2 < lines.size(); i += 3)
+        if (isWholeSet(lines, i))
+            out.insert(out.end(), lines.begin() + std::ptrdiff_t(i), lines.begin() + std::ptrdiff_t(i + 3));
+    return out;
 }
 
 std::string TleColumns(std::string_view line, std::size_t first, std::size_t last)

@@ -32,6 +32,11 @@ bool IsTleElementLine(std::string_view line, char number);
 // (a web page, for instance) are dropped.
 std::vector<TleSet> TleSets(const std::vector<std::string> &lines);
 
+// The lines of those sets, three by three: what one answer of the query by
+// name adds to the collection, so a page of other text in one answer costs
+// only that answer.
+std::vector<std::string> TleSetLines(const std::vector<std::string> &lines);
+
 // Characters first..last (counted from 1) of a line; what there is of them.
 std::string TleColumns(std::string_view line, std::size_t first, std::size_t last);
 

@@ -97,6 +97,11 @@ TEST(TleText, SetsOfOtherTextAreDropped)
     EXPECT_EQ(t[0].TLE_Name.trimmed(), "GOOD ONE");
     EXPECT_EQ(t[1].TLE_Name.trimmed(), "GOOD TWO");
     EXPECT_EQ(t[2].TLE_Name.trimmed(), "");
+
+    // The lines of the sets that pass, as the query by name collects them.
+    EXPECT_EQ(TleSetLines(lines),
+              (std::vector<std::string>{"GOOD ONE", kLine1, kLine2, "GOOD TWO", kLine1 + "  ", kLine2 + "\r"}));
+    EXPECT_EQ(TleSetLines({kLine1, kLine2}), std::vector<std::string>{});
 }
 
 TEST(TleText, Matching)

@@ -306,6 +306,38 @@ private slots:
         QVERIFY(abc.readAll().startsWith("ISS (ZARYA)\r\n1 25544U"));
     }
 
+    // One name answered with a page of other text (status 200) costs that
+    // name only: the sets of the names after it are all taken, and the
+    // copy in abc.txt holds just the sets.
+    void queryByNameSkipsAnAnswerOfOtherText_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::newRow("one line") << QByteArray("<html><body>Service busy</body></html>\n");
+        QTest::newRow("portal page of eleven lines") << kPortal.left(kPortal.indexOf("</html>"));
+        QTest::newRow("binary bytes") << binaryBytes();
+    }
+    void queryByNameSkipsAnAnswerOfOtherText()
+    {
+        QFETCH(QByteArray, page);
+        http_->answers[QStringLiteral("/")] = {200, "service"};
+        const QString query = QStringLiteral("/NORAD/elements/gp.php?NAME=%1&FORMAT=tle");
+        http_->answers[query.arg(QStringLiteral("OSCAR%207%20%28AO-7%29"))] = {200, page};
+        http_->answers[query.arg(QStringLiteral("ISS%20%28ZARYA%29"))] = {200, kIss};
+        http_->answers[query.arg(QStringLiteral("SAUDISAT%201C%20%28SO-50%29"))] = {200, kSo50};
+        http_->answers[query.arg(QStringLiteral("CAS-2T%20%26%20KS-1Q"))] = {200, kOther};
+        chooseSource(1);
+        click(page_->Command1);
+        QCOMPARE(messages_.texts(), QStringList());
+        QCOMPARE(cell(1, ColName), QStringLiteral("ISS (ZARYA)"));
+        QCOMPARE(cell(2, ColName), QStringLiteral("SAUDISAT 1C (SO-50)"));
+        QCOMPARE(cell(3, ColName), QStringLiteral("MY CUBESAT"));
+        QCOMPARE(cell(4, ColName), QString());
+        QCOMPARE(page_->ProgressBar1->value(), TleQueryProgress(9));
+        QFile abc(QString::fromStdString((AppPaths::instance().userDataDir() / "abc.txt").string()));
+        QVERIFY(abc.open(QIODevice::ReadOnly));
+        QCOMPARE(abc.readAll(), QByteArray(kIss + kSo50 + kOther).replace("\r\n", "\n").replace("\n", "\r\n"));
+    }
+
     void queryByNameNeedsTheService()
     {
         chooseSource(1); // the service root answers 404
