@@ -38,6 +38,15 @@
 
 using namespace SatGrid;
 
+#if defined(__SANITIZE_ADDRESS__)
+// The peak memory test measures what the program holds: AddressSanitizer's
+// quarantine of freed blocks would add to the peak what is already freed.
+extern "C" const char *__asan_default_options()
+{
+    return "quarantine_size_mb=0";
+}
+#endif
+
 namespace {
 
 const QByteArray kIss = "ISS (ZARYA)\r\n"
