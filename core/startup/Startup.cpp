@@ -39,12 +39,7 @@ std::string readSetup(const fs::path &file, const char *key)
 std::optional<long long> toInteger(const std::string &text, long long lo, long long hi)
 {
     auto v = ParseNumber(text);
-    if (!v || *v < static_cast<double>(lo) - 0.5 || *v > static_cast<double>(hi) + 0.5)
-        return std::nullopt;
-    long long n = VbRoundToInt(*v);
-    if (n < lo || n > hi)
-        return std::nullopt;
-    return n;
+    return v ? VbRoundToIntIn(*v, lo, hi) : std::nullopt;
 }
 
 std::optional<int> toBoolean(const std::string &text)

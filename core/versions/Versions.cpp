@@ -39,10 +39,8 @@ std::string readValue(const fs::path &file, std::string_view section, const std:
 int readCount(const fs::path &file, std::string_view key)
 {
     auto v = ParseNumber(readValue(file, "Version", std::string(key)));
-    if (!v || *v < 0 || *v > 32767.5)
-        return 0;
-    long long n = VbRoundToInt(*v);
-    return n > 32767 ? 0 : static_cast<int>(n);
+    auto n = v ? VbRoundToIntIn(*v, 0, 32767) : std::nullopt;
+    return n ? static_cast<int>(*n) : 0;
 }
 
 // The first and last 4 characters (UTF-8 aware: whole characters).
